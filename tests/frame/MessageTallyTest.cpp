@@ -7,6 +7,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefMessageTally.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefTrace.h"
 
 #include <corekit/EHostLog.h>
@@ -60,6 +61,26 @@ ZefMessageTally::Where whereOf(const Told& told)
     return where;
 }
 
+// Tells the reader's note of a record of too few fields, of one kind whatever it names, with the
+// told text as its value.
+void tellNote(const Told& told)
+{
+    ZefMessages::tell(ZefMessages::At::atLine(whereOf(told)).alike(L"000011"), ZefMessageId::RecordTooFewFields,
+                      told.text);
+}
+
+// The text with each note of a told text ("T") shortened back to that text, so that what the sum
+// says of where the notes stood reads on its own.
+std::wstring shortened(std::wstring text)
+{
+    for (const wchar_t* told : {L"T", L"U", L"V", L"W", L"X"}) {
+        const std::wstring note = ZefErrorManager::text(ZefMessageId::RecordTooFewFields, told);
+        for (std::size_t at = text.find(note); at != std::wstring::npos; at = text.find(note, at + 1))
+            text.replace(at, note.size(), told);
+    }
+    return text;
+}
+
 // What the sum says of where the later ones stood: each part only when it is known, one and many
 // in their words, the lines of each old file.
 TEST_F(MessageTally, TheSumSaysHowManyMoreAndWhere)
@@ -92,20 +113,21 @@ TEST_F(MessageTally, TheSumSaysHowManyMoreAndWhere)
         EHostLog::clear();
         ZefMessageTally::begin();
         for (const Told& told : c.told)
-            XZefMsgHandler::getInstance()->outputAtLine(
-                ZefMessageTally::noteOf(ZefMessageId::RecordTooFewFields, ZefSeverity::Message, L"000011"), told.text,
-                whereOf(told));
+            tellNote(told);
         std::vector<std::wstring> traced;
         for (std::size_t i = 1; i < c.told.size(); ++i)
             traced.push_back(whereOf(c.told[i]).sFile.isEmpty()
                                  ? std::wstring(c.told[i].text)
                                  : std::wstring(c.told[i].file) + L" line " + std::to_wstring(c.told[i].line) + L": " +
                                        c.told[i].text);
-        EXPECT_EQ(texts(EHostLogEntry::Kind::Debug), traced);
+        std::vector<std::wstring> debug;
+        for (const std::wstring& text : texts(EHostLogEntry::Kind::Debug))
+            debug.push_back(shortened(text));
+        EXPECT_EQ(debug, traced);
         ZefMessageTally::end();
         const std::vector<std::wstring> messages = texts(EHostLogEntry::Kind::Message);
         ASSERT_EQ(messages.size(), 2u);
-        EXPECT_EQ(messages[1], c.sum);
+        EXPECT_EQ(shortened(messages[1]), c.sum);
     }
 }
 
@@ -122,55 +144,63 @@ TEST_F(MessageTally, TheSameMessageAtTheSameLineIsToldOnce)
     ZefMessageTally::begin();
     for (int pass = 0; pass < 2; ++pass)
         for (const Told& one : told)
-            XZefMsgHandler::getInstance()->outputAtLine(
-                ZefMessageTally::noteOf(ZefMessageId::RecordTooFewFields, ZefSeverity::Message, L"000011"), one.text,
-                whereOf(one));
-    EXPECT_EQ(texts(EHostLogEntry::Kind::Debug),
-              (std::vector<std::wstring>{L"A line 6: T", L"A line 5: U", L"B line 5: T"}));
+            tellNote(one);
+    std::vector<std::wstring> debug;
+    for (const std::wstring& text : texts(EHostLogEntry::Kind::Debug))
+        debug.push_back(shortened(text));
+    EXPECT_EQ(debug, (std::vector<std::wstring>{L"A line 6: T", L"A line 5: U", L"B line 5: T"}));
     ZefMessageTally::end();
-    EXPECT_EQ(texts(EHostLogEntry::Kind::Message),
+    std::vector<std::wstring> messages;
+    for (const std::wstring& text : texts(EHostLogEntry::Kind::Message))
+        messages.push_back(shortened(text));
+    EXPECT_EQ(messages,
               (std::vector<std::wstring>{L"A line 5: T",
                                          L"3 more like this one in lines 5 to 6 of A and line 5 of B: A line 5: T"}));
 }
 
 // Kinds are told apart by what makes them one (the text, the record, what the value is, the
-// values of a note, the severity), and each is summed up on its own, in the order first told,
-// with its own severity; a message outside an operation, and one of a kind told once, is told in
-// full and not summed up; a failed check is summed up as a failed check.
+// values of a note, the severity of the text's kind), and each is summed up on its own, in the
+// order first told, with its own severity; a message outside an operation, and one of a kind told
+// once, is told in full and not summed up; a failed check is summed up as a failed check.
 TEST_F(MessageTally, EachKindIsSummedUpOnItsOwnWithinAnOperation)
 {
     ZefErrorManager* errors = ZefErrorManager::getInstance();
-    errors->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Error, L"A.BMP");
-    errors->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Error, L"A.BMP");
+    ZefMessages::tell(ZefMessageId::FileNotFound, L"A.BMP");
+    ZefMessages::tell(ZefMessageId::FileNotFound, L"A.BMP");
     EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Message).size(), 2u) << "outside an operation";
 
     EHostLog::clear();
     ZefMessageTally::begin();
     for (int i = 0; i < 3; ++i) {
-        errors->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Error, L"A.BMP");
-        errors->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Warning, L"A.BMP");
-        errors->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Error, L"B.BMP");
+        ZefMessages::tell(ZefMessageId::FileNotFound, L"A.BMP");
+        ZefMessages::tell(ZefMessageId::ImportFailed, L"A.BMP");       // the same words, fatal
+        ZefMessages::tell(ZefMessageId::ImportOfPartFailed, L"A.BMP"); // ... an error
+        ZefMessages::tell(ZefMessageId::FileNotFound, L"B.BMP");
         zefAssertTrace(L"false", L"ZefPage", 1174);
     }
-    ZefMessageTally::Kind value;
-    value.uText = ZefMessageId::NotConvertedInProject.number;
+    ZefMessages::At value;
     value.iRecord = 13;
-    XZefMsgHandler::getInstance()->outputMessage(value, L"value of 13", ZefMessageTally::Where());
+    ZefMessages::tell(value, ZefMessageId::NotConvertedInProject, L"13", L"a value", L"P");
     value.iRecord = 14;
-    XZefMsgHandler::getInstance()->outputMessage(value, L"value of 14", ZefMessageTally::Where());
+    ZefMessages::tell(value, ZefMessageId::NotConvertedInProject, L"14", L"a value", L"P");
     ZefMessageTally::end();
+    const std::wstring failed = ZefErrorManager::text(ZefMessageId::ImportFailed, L"A.BMP");
+    const std::wstring value13 = ZefErrorManager::text(ZefMessageId::NotConvertedInProject, L"13", L"a value", L"P");
+    const std::wstring value14 = ZefErrorManager::text(ZefMessageId::NotConvertedInProject, L"14", L"a value", L"P");
 
     std::vector<std::pair<int, std::wstring>> messages;
     for (const EHostLogEntry& entry : EHostLog::entriesOf(EHostLogEntry::Kind::Message))
         messages.emplace_back(entry.severity, entry.text);
     const std::vector<std::pair<int, std::wstring>> expected = {
         {4, L"The file A.BMP was not found."},
-        {2, L"The file A.BMP was not found."},
+        {5, failed},
+        {4, failed},
         {4, L"The file B.BMP was not found."},
-        {1, L"value of 13"},
-        {1, L"value of 14"},
+        {1, value13},
+        {1, value14},
         {4, L"2 more like this one: The file A.BMP was not found."},
-        {2, L"2 more like this one: The file A.BMP was not found."},
+        {5, L"2 more like this one: " + failed},
+        {4, L"2 more like this one: " + failed},
         {4, L"2 more like this one: The file B.BMP was not found."},
     };
     EXPECT_EQ(messages, expected);
@@ -181,8 +211,8 @@ TEST_F(MessageTally, EachKindIsSummedUpOnItsOwnWithinAnOperation)
         EXPECT_EQ(entry.source, EString(L"ZefPage"));
         EXPECT_EQ(entry.line, 1174);
     }
-    EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Debug).size(), 8u) << "two of each of the four kinds";
-    EXPECT_TRUE(errors->hasErrors() && errors->hasWarnings()) << "every one sets its severity's flag";
+    EXPECT_EQ(EHostLog::entriesOf(EHostLogEntry::Kind::Debug).size(), 10u) << "two of each of the five kinds";
+    EXPECT_TRUE(errors->hasErrors() && errors->hasFatalErrors()) << "every one sets its severity's flag";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefOperationProgress.h"
 
 #include <corekit/EHostLog.h>
@@ -27,7 +28,7 @@
 namespace {
 
 enum class Fill {
-    Message,    // ZefErrorManager::outputMessage or outputFileProblem: "%1!s!" ... "%N!s!" from N arguments
+    Message,    // ZefMessages::tell: "%1!s!" ... "%N!s!" from N arguments
     Title,      // a progress title of ZefOperationProgress: "%1!s!" from the name of what is imported
     Numbered,   // the caller fills "%1!s!" ... "%N!s!" itself (record texts, exception texts; the reader and
                 // the parameter import fill three, with empty texts for those they are not given)
@@ -447,10 +448,12 @@ template <int N, std::size_t... I> EString filledText(ZefTextNumber<N> text, std
     return ZefErrorManager::text(text, argument(static_cast<int>(I))...);
 }
 
-// The text raised by the module with "<argument 1>" ... in its N values.
-template <int N, std::size_t... I> void raise(ZefErrorManager& errors, ZefTextNumber<N> text, std::index_sequence<I...>)
+// The text raised by the module with "<argument 1>" ... in its N values, as its kind tells it (a
+// text that is only a part of others is not told).
+template <int N, ZefTold T, std::size_t... I> void raise(ZefToldText<N, T> text, std::index_sequence<I...>)
 {
-    errors.outputMessage(text, ZefSeverity::Error, argument(static_cast<int>(I))...);
+    if constexpr (T != ZefTold::Part)
+        ZefMessages::tell(text, argument(static_cast<int>(I))...);
 }
 
 // The text as the caller shows it, with the arguments "<argument 1>" ...
@@ -463,12 +466,11 @@ EString shown(const Caller& caller)
         // Through the module's own message output, as the host receives it.
         ZefErrorManager::deinit();
         EHostLog::clear();
-        ZefErrorManager* errors = ZefErrorManager::getInstance();
         withNamedText(caller.number, [&](auto text) {
             constexpr int values = decltype(text)::values;
             if constexpr (values >= 1)
                 if (values == caller.arguments)
-                    raise(*errors, text, std::make_index_sequence<values>());
+                    raise(text, std::make_index_sequence<values>());
         });
         const std::vector<EHostLogEntry> messages = EHostLog::entriesOf(EHostLogEntry::Kind::Message);
         ZefErrorManager::deinit();

@@ -1,13 +1,13 @@
 // The functions that raise, fill or title a message take the name of its text, typed with the
-// values the text holds, and a severity of its own type: a bare number, a bare severity or another
-// count of values does not compile. Checked here at compile time through the detection idiom (the
-// functions are constrained, so that a refused call is no hard error), with the same calls with the
-// right arguments detected as valid beside each, so that no check passes for a call that never
-// compiles.
+// values the text holds and, to be told, with how it is told: a bare number, a severity beside the
+// name, a text that is only a part, or another count of values does not compile. Checked here at compile time through
+// the detection idiom (the functions are constrained, so that a refused call is no hard error), with the same calls
+// with the right arguments detected as valid beside each, so that no check passes for a call that never compiles.
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefOperationProgress.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefSeverity.h"
@@ -31,10 +31,8 @@ struct Detector<std::void_t<Op<Args...>>, Op, Args...> : std::true_type {};
 template <template <class...> class Op, class... Args>
 constexpr bool is_detected_v = Detector<void, Op, Args...>::value;
 
-template <class... Args>
-using OutputMessage = decltype(std::declval<ZefErrorManager&>().outputMessage(std::declval<Args>()...));
-template <class... Args>
-using OutputFileProblem = decltype(std::declval<ZefErrorManager&>().outputFileProblem(std::declval<Args>()...));
+template <class... Args> using Tell = decltype(ZefMessages::tell(std::declval<Args>()...));
+template <class... Args> using TallyTell = decltype(ZefMessageTally::tell(std::declval<Args>()...));
 template <class... Args> using Text = decltype(ZefErrorManager::text(std::declval<Args>()...));
 template <class... Args>
 using SetSeverityFlag = decltype(std::declval<ZefErrorManager&>().setSeverityFlag(std::declval<Args>()...));
@@ -49,38 +47,46 @@ using FileNotFound = decltype(ZefMessageId::FileNotFound);                      
 using ContactorFewerDesignations = decltype(ZefMessageId::ContactorFewerDesignations); // two
 using FinishSummary = decltype(ZefMessageId::FinishSummary);                           // four
 using ProgressFinishingProject = decltype(ZefMessageId::ProgressFinishingProject);     // none
+using RecordNotConverted = decltype(ZefMessageId::RecordNotConverted);                 // a note of two
+using TextWithoutTextRecord = decltype(ZefMessageId::TextWithoutTextRecord);           // a note of none
+using At = ZefMessages::At;
 using Severity = ZefSeverity;
 using Values = std::vector<EString>;
 
-// outputMessage: the name, a severity and exactly the values of the text.
-static_assert(is_detected_v<OutputMessage, FileNotFound, Severity, EString>);
-static_assert(is_detected_v<OutputMessage, FileNotFound, Severity, const wchar_t*>);
-static_assert(is_detected_v<OutputMessage, ContactorFewerDesignations, Severity, EString, EString>);
-static_assert(is_detected_v<OutputMessage, FinishSummary, Severity, EString, EString, EString, EString>);
-// ... a bare number of a text, and the call of a bare number and a bare severity
-static_assert(!is_detected_v<OutputMessage, unsigned, Severity, EString>);
-static_assert(!is_detected_v<OutputMessage, unsigned, int, EString>);
-static_assert(!is_detected_v<OutputMessage, int, int, const wchar_t*>);
-static_assert(!is_detected_v<OutputMessage, int, Severity, EString>);
-// ... a bare severity
-static_assert(!is_detected_v<OutputMessage, FileNotFound, int, EString>);
-static_assert(!is_detected_v<OutputMessage, FileNotFound, unsigned, EString>);
+// tell: the name and exactly the values of its text; how it is told comes with the name.
+static_assert(is_detected_v<Tell, FileNotFound, EString>);
+static_assert(is_detected_v<Tell, FileNotFound, const wchar_t*>);
+static_assert(is_detected_v<Tell, ContactorFewerDesignations, EString, EString>);
+static_assert(is_detected_v<Tell, At, RecordNotConverted, EString, EString>);
+static_assert(is_detected_v<Tell, At, TextWithoutTextRecord>);
+// ... a bare number of a text, a name without how it is told, or a number made a name
+static_assert(!is_detected_v<Tell, unsigned, EString>);
+static_assert(!is_detected_v<Tell, int, const wchar_t*>);
+static_assert(!is_detected_v<Tell, ZefTextNumber<1>, EString>);
+static_assert(!is_detected_v<Tell, At, ZefTextNumber<2>, EString, EString>);
+// ... a severity beside the name: the kind is the name's alone
+static_assert(!is_detected_v<Tell, FileNotFound, Severity, EString>);
+static_assert(!is_detected_v<Tell, FileNotFound, int, EString>);
 // ... another count of values, or the values of the old list
-static_assert(!is_detected_v<OutputMessage, FileNotFound, Severity>);
-static_assert(!is_detected_v<OutputMessage, FileNotFound, Severity, EString, EString>);
-static_assert(!is_detected_v<OutputMessage, ContactorFewerDesignations, Severity, EString>);
-static_assert(!is_detected_v<OutputMessage, FinishSummary, Severity, EString, EString, EString>);
-static_assert(!is_detected_v<OutputMessage, FinishSummary, Severity, Values>);
+static_assert(!is_detected_v<Tell, FileNotFound>);
+static_assert(!is_detected_v<Tell, FileNotFound, EString, EString>);
+static_assert(!is_detected_v<Tell, ContactorFewerDesignations, EString>);
+static_assert(!is_detected_v<Tell, FinishSummary, EString, EString, EString>);
+static_assert(!is_detected_v<Tell, FinishSummary, Values>);
 // ... a value that is no text
-static_assert(!is_detected_v<OutputMessage, FileNotFound, Severity, int>);
-// ... a text of no values, which is no message
-static_assert(!is_detected_v<OutputMessage, ProgressFinishingProject, Severity>);
-
-// outputFileProblem: the same rules.
-static_assert(is_detected_v<OutputFileProblem, FileNotFound, Severity, EString>);
-static_assert(!is_detected_v<OutputFileProblem, unsigned, Severity, EString>);
-static_assert(!is_detected_v<OutputFileProblem, FileNotFound, int, EString>);
-static_assert(!is_detected_v<OutputFileProblem, FileNotFound, Severity, EString, EString>);
+static_assert(!is_detected_v<Tell, FileNotFound, int>);
+// ... a text that is only a part of others
+static_assert(!is_detected_v<Tell, ProgressFinishingProject>);
+static_assert(!is_detected_v<Tell, decltype(ZefMessageId::HoldsValue), EString>);
+// A kind and a text are never given apart: the tally that sums kinds up takes them from tell only.
+static_assert(
+    !is_detected_v<TallyTell, ZefMessageTally::Kind, EString, ZefMessageTally::Where, ZefMessageTally::Sender>);
+// The texts told at two kinds in the same words have a name for each.
+static_assert(ZefMessageId::ImportFailed.number == ZefMessageId::ImportOfPartFailed.number);
+static_assert(ZefMessageId::ImportFailed.told == ZefTold::FatalError &&
+              ZefMessageId::ImportOfPartFailed.told == ZefTold::Error);
+static_assert(ZefMessageId::FileMissing.told == ZefTold::FileNote &&
+              ZefMessageId::CatalogueFileMissing.told == ZefTold::Error);
 
 // text: the name and exactly its values, none for a text of none.
 static_assert(is_detected_v<Text, ProgressFinishingProject>);

@@ -5,6 +5,7 @@
 
 #include "ReaderTestSupport.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 
 #include <taskmeter/EProgress.h>
 
@@ -159,7 +160,7 @@ TEST_F(ReaderPass, MessagesAfterAPassReachTheUserAgain)
     ASSERT_TRUE(parser.analyseFile());
     EXPECT_FALSE(ZefErrorManager::getInstance()->isSilent());
     EXPECT_FALSE(XZefMsgHandler::getInstance()->isSilent());
-    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ProjectNotAnalysed, ZefSeverity::FatalError, L"S.ASC");
+    ZefMessages::tell(ZefMessageId::ProjectNotAnalysed, L"S.ASC");
     EXPECT_TRUE(ZefErrorManager::getInstance()->hasFatalErrors());
     EXPECT_EQ(messages().size(), 1u) << showMessages();
 

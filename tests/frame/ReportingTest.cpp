@@ -5,6 +5,7 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefTrace.h"
 
 #include <appshell/AfBaseClass.h>
@@ -49,12 +50,52 @@ protected:
     }
 };
 
+// Tells the text of the number of the test's table as a text of the kind, with the values.
+template <ZefTold T> void tellAs(const ZefMessages::At& at, unsigned number, const std::vector<EString>& args)
+{
+    if (args.size() == 1)
+        ZefMessages::tell(at, ZefToldText<1, T>(number), args[0]);
+    else if (args.size() == 2)
+        ZefMessages::tell(at, ZefToldText<2, T>(number), args[0], args[1]);
+    else
+        ZefMessages::tell(at, ZefToldText<3, T>(number), args[0], args[1], args[2]);
+}
+
+void tellAs(ZefTold told, unsigned number, const std::vector<EString>& args,
+            const ZefMessages::At& at = ZefMessages::At())
+{
+    switch (told) {
+    case ZefTold::Note:
+        return tellAs<ZefTold::Note>(at, number, args);
+    case ZefTold::FileNote:
+        return tellAs<ZefTold::FileNote>(at, number, args);
+    case ZefTold::Message:
+        return tellAs<ZefTold::Message>(at, number, args);
+    case ZefTold::Warning:
+        return tellAs<ZefTold::Warning>(at, number, args);
+    case ZefTold::Error:
+        return tellAs<ZefTold::Error>(at, number, args);
+    case ZefTold::FatalError:
+        return tellAs<ZefTold::FatalError>(at, number, args);
+    case ZefTold::FileError:
+        return tellAs<ZefTold::FileError>(at, number, args);
+    case ZefTold::ErrorNoFlag:
+        return tellAs<ZefTold::ErrorNoFlag>(at, number, args);
+    case ZefTold::MessageNoFlag:
+        return tellAs<ZefTold::MessageNoFlag>(at, number, args);
+    case ZefTold::Part:
+        break;
+    }
+    FAIL() << "a part of a text is never told";
+}
+
 struct MessageCase {
     const char* name;
     unsigned number; // of the test's table of texts
-    ZefSeverity severity;
+    ZefTold told;    // the kind the text is told as
     std::vector<EString> args;
     EString text; // the text the host receives
+    int severity; // the severity the host receives
     int line;     // source line the message names
     std::string flags;
 };
@@ -62,31 +103,32 @@ struct MessageCase {
 TEST_F(Reporting, NumberedMessagesReachTheHostFilledIn)
 {
     const std::vector<MessageCase> cases = {
-        {"one argument", 584, ZefSeverity::FatalError, {L"demo.zef"}, L"E584 file demo.zef", 75, "---F"},
-        {"two arguments", 589, ZefSeverity::Error, {L"K1", L"S2"}, L"E589 K1 and S2", 93, "--E-"},
-        {"three arguments", 591, ZefSeverity::Error, {L"a", L"b", L"c"}, L"E591 a, b, c", 113, "--E-"},
-        {"every occurrence is filled", 598, ZefSeverity::Message, {L"x"}, L"M598 x twice x", 75, "M---"},
-        {"warning", 501, ZefSeverity::Warning, {L"w"}, L"P501 w", 75, "-W--"},
-        {"text without placeholder", 600, ZefSeverity::Error, {L"unused"}, L"no placeholder", 75, "--E-"},
-        {"unknown number gives an empty text", 9999, ZefSeverity::Error, {L"x"}, L"", 75, "--E-"},
-        {"no severity sets no flag", 584, ZefSeverity::None, {L"f"}, L"E584 file f", 75, "----"},
+        {"one argument", 584, ZefTold::FatalError, {L"demo.zef"}, L"E584 file demo.zef", 5, 75, "---F"},
+        {"two arguments", 589, ZefTold::Error, {L"K1", L"S2"}, L"E589 K1 and S2", 4, 93, "--E-"},
+        {"three arguments", 591, ZefTold::Error, {L"a", L"b", L"c"}, L"E591 a, b, c", 4, 113, "--E-"},
+        {"every occurrence is filled", 598, ZefTold::Message, {L"x"}, L"M598 x twice x", 1, 75, "M---"},
+        {"warning", 501, ZefTold::Warning, {L"w"}, L"P501 w", 2, 75, "-W--"},
+        {"text without placeholder", 600, ZefTold::Error, {L"unused"}, L"no placeholder", 4, 75, "--E-"},
+        {"unknown number gives an empty text", 9999, ZefTold::Error, {L"x"}, L"", 4, 75, "--E-"},
+        {"a file's error is told as the error manager's",
+         584,
+         ZefTold::FileError,
+         {L"f"},
+         L"E584 file f",
+         4,
+         103,
+         "--E-"},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
         ZefErrorManager::deinit();
         EHostLog::clear();
-        ZefErrorManager* errors = ZefErrorManager::getInstance();
-        if (c.args.size() == 1)
-            errors->outputMessage(ZefTextNumber<1>(c.number), c.severity, c.args[0]);
-        else if (c.args.size() == 2)
-            errors->outputMessage(ZefTextNumber<2>(c.number), c.severity, c.args[0], c.args[1]);
-        else
-            errors->outputMessage(ZefTextNumber<3>(c.number), c.severity, c.args[0], c.args[1], c.args[2]);
+        tellAs(c.told, c.number, c.args);
 
         const auto logged = messages();
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_EQ(logged[0].text, c.text);
-        EXPECT_EQ(logged[0].severity, hostSeverity(c.severity));
+        EXPECT_EQ(logged[0].severity, c.severity);
         EXPECT_EQ(logged[0].module, EString(L"ZefImport"));
         EXPECT_EQ(logged[0].module2, EString(L"ZefImport"));
         EXPECT_EQ(logged[0].source, EString(L"ZefErrorManager"));
@@ -131,9 +173,9 @@ TEST_F(Reporting, SilentManagerReportsNothingAndSetsNoFlag)
     ZefErrorManager* errors = ZefErrorManager::getInstance();
     errors->setSeverityFlag(ZefSeverity::Warning);
     errors->setSilent(true);
-    errors->outputMessage(ZefTextNumber<1>(584), ZefSeverity::FatalError, L"a");
-    errors->outputMessage(ZefTextNumber<2>(589), ZefSeverity::Error, L"a", L"b");
-    errors->outputMessage(ZefTextNumber<3>(591), ZefSeverity::Message, L"a", L"b", L"c");
+    tellAs(ZefTold::FatalError, 584, {L"a"});
+    tellAs(ZefTold::Error, 589, {L"a", L"b"});
+    tellAs(ZefTold::Message, 591, {L"a", L"b", L"c"});
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(flags(), "-W--");
 
@@ -142,7 +184,7 @@ TEST_F(Reporting, SilentManagerReportsNothingAndSetsNoFlag)
     EXPECT_TRUE(errors->isSilent()) << "clear keeps the silent flag";
 
     errors->setSilent(false);
-    errors->outputMessage(ZefTextNumber<1>(584), ZefSeverity::FatalError, L"b");
+    tellAs(ZefTold::FatalError, 584, {L"b"});
     EXPECT_EQ(messages().size(), 1u);
     EXPECT_EQ(flags(), "---F");
 }
@@ -185,14 +227,11 @@ TEST_F(Reporting, ReaderChannelSendsPlainMessagesWithoutFlags)
     EXPECT_EQ(channel, XZefMsgHandler::getInstance()) << "one instance";
 
     // Outside an operation every message is told in full.
-    const auto tell = [channel](const wchar_t* text) {
-        channel->outputMessage(ZefMessageTally::noteOf(ZefMessageId::RecordNotConverted, ZefSeverity::Message, text),
-                               text, ZefMessageTally::Where());
-    };
+    const auto tell = [](const wchar_t* text) { tellAs(ZefTold::Note, 501, {text}); };
     tell(L"line 12 of A.ZEF: record 4711 not converted");
     auto logged = messages();
     ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(logged[0].text, EString(L"line 12 of A.ZEF: record 4711 not converted"));
+    EXPECT_EQ(logged[0].text, EString(L"P501 line 12 of A.ZEF: record 4711 not converted"));
     EXPECT_EQ(logged[0].severity, 1);
     EXPECT_EQ(logged[0].module, EString(L"ZefImport"));
     EXPECT_EQ(logged[0].module2, EString());
@@ -206,6 +245,57 @@ TEST_F(Reporting, ReaderChannelSendsPlainMessagesWithoutFlags)
     channel->setSilent(false);
     tell(L"after it");
     EXPECT_EQ(messages().size(), 2u);
+}
+
+// How each kind of text is told: the severity and the second module name the host receives, the
+// source and line it names, the flag it sets and which channel's silence holds it back.
+TEST_F(Reporting, EachKindOfTextIsToldAsItsKindSays)
+{
+    struct Case {
+        ZefTold told;
+        bool bErrorsSilent;
+        bool bReaderSilent;
+        bool bShown;
+        int severity;
+        const wchar_t* module2;
+        const wchar_t* source;
+        int line;
+        std::string flags;
+    };
+    const std::vector<Case> cases = {
+        {ZefTold::Note, false, false, true, 1, L"", L"XZefMsgHandler", 54, "----"},
+        {ZefTold::Note, true, false, true, 1, L"", L"XZefMsgHandler", 54, "----"},
+        {ZefTold::Note, false, true, false, 0, L"", L"", 0, "----"},
+        {ZefTold::FileNote, true, true, true, 1, L"", L"Site", 7, "----"},
+        {ZefTold::Message, false, false, true, 1, L"ZefImport", L"ZefErrorManager", 75, "M---"},
+        {ZefTold::Warning, false, true, true, 2, L"ZefImport", L"ZefErrorManager", 75, "-W--"},
+        {ZefTold::Error, false, false, true, 4, L"ZefImport", L"ZefErrorManager", 75, "--E-"},
+        {ZefTold::Error, true, false, false, 0, L"", L"", 0, "----"},
+        {ZefTold::FatalError, false, false, true, 5, L"ZefImport", L"ZefErrorManager", 75, "---F"},
+        {ZefTold::FileError, true, true, true, 4, L"ZefImport", L"ZefErrorManager", 103, "--E-"},
+        {ZefTold::ErrorNoFlag, true, true, true, 4, L"ZefImport", L"Site", 7, "----"},
+        {ZefTold::MessageNoFlag, true, true, true, 1, L"ZefImport", L"Site", 7, "----"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(c.told) << ", errors silent "
+                                          << c.bErrorsSilent << ", reader silent " << c.bReaderSilent);
+        ZefErrorManager::deinit();
+        EHostLog::clear();
+        ZefErrorManager::getInstance()->setSilent(c.bErrorsSilent);
+        XZefMsgHandler::getInstance()->setSilent(c.bReaderSilent);
+        tellAs(c.told, 501, {L"x"}, ZefMessages::At::from(L"Site", 7));
+        XZefMsgHandler::getInstance()->setSilent(false);
+        const auto logged = messages();
+        EXPECT_EQ(flags(), c.flags);
+        ASSERT_EQ(logged.size(), c.bShown ? 1u : 0u);
+        if (!c.bShown)
+            continue;
+        EXPECT_EQ(logged[0].text, EString(L"P501 x"));
+        EXPECT_EQ(logged[0].severity, c.severity);
+        EXPECT_EQ(logged[0].module2, EString(c.module2));
+        EXPECT_EQ(logged[0].source, EString(c.source));
+        EXPECT_EQ(logged[0].line, c.line);
+    }
 }
 
 TEST_F(Reporting, AssertionTracesAreAlwaysWrittenDebugTracesOnlyWhenSwitchedOn)

@@ -289,7 +289,7 @@ ZefGraphicalBoxEntry ZefBoxInstance::graphicalBoxEntry(const PageHandle& hPage)
     for (const auto& range : s_aWrittenOntoTheBox)
         recordsRead().handOver(range[0], range[1], box.m_written, ZefRecordsRead::Handed::Taken);
     // A project keeps the box's articles among its own; a macro has no articles of its own.
-    std::optional<ZefTextNumber<3>> article;
+    std::optional<ZefNoteText<3>> article;
     if (getZefProject())
         article = ZefMessageId::GraphicalBoxArticleKept;
     recordsRead().handOver(s_iFirstArticle, s_iLastArticle, box.m_written, ZefRecordsRead::Handed::Taken, article);

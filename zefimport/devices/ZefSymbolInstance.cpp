@@ -11,6 +11,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefOldUnit.h"
 #include "frame/ZefProjectMessageManager.h"
@@ -491,12 +492,12 @@ EString ZefSymbolInstance::trimmedName(int iPoint) const
 
 EString ZefSymbolInstance::componentPlace() const { return ZefNotConverted::componentAt(describePlace(m_hFunction)); }
 
-void ZefSymbolInstance::outputAtNamesPlace(const ZefMessageTally::Kind& kind, const EString& text) const
+ZefMessages::At ZefSymbolInstance::atNamesPlace() const
 {
     ZefMessageTally::Where where = messageWhere(m_hFunction);
     where.sFile = m_namesPlace.sFile;
     where.iLine = m_namesPlace.iLine;
-    XZefMsgHandler::getInstance()->outputAtLine(kind, text, where);
+    return ZefMessages::At::atLine(where);
 }
 
 void ZefSymbolInstance::reportNamesNotGiven(int iVariantPoints) const
@@ -512,9 +513,8 @@ void ZefSymbolInstance::reportNamesNotGiven(int iVariantPoints) const
         return;
     // One kind: the same counts of connection points.
     const EString points = decimal(static_cast<int>(m_connectionPoints.size()));
-    outputNamesText(ZefMessageTally::noteOf(ZefMessageId::ConnectionPointNamesNotGiven, ZefSeverity::Message, points,
-                                            decimal(iVariantPoints)),
-                    ZefMessageId::ConnectionPointNamesNotGiven, points, names, decimal(iVariantPoints));
+    outputNamesText(atNamesPlace().alike(points, decimal(iVariantPoints)), ZefMessageId::ConnectionPointNamesNotGiven,
+                    points, names, decimal(iVariantPoints));
 }
 
 void ZefSymbolInstance::reportNameBeyondThePoints(int iPoint, int iIndex) const
@@ -526,9 +526,8 @@ void ZefSymbolInstance::reportNameBeyondThePoints(int iPoint, int iIndex) const
     const EString point = decimal(iPoint + 1);
     const EString index = decimal(iIndex + 1);
     const EString points = decimal(static_cast<int>(m_connectionPoints.size()));
-    outputNamesText(ZefMessageTally::noteOf(ZefMessageId::ConnectionPointNameBeyondPoints, ZefSeverity::Message, point,
-                                            index, points),
-                    ZefMessageId::ConnectionPointNameBeyondPoints, name, point, index, points);
+    outputNamesText(atNamesPlace().alike(point, index, points), ZefMessageId::ConnectionPointNameBeyondPoints, name,
+                    point, index, points);
 }
 
 void ZefSymbolInstance::reportFirstNameNotGiven() const
@@ -537,8 +536,7 @@ void ZefSymbolInstance::reportFirstNameNotGiven() const
         return;
     const EString name = trimmedName(0);
     if (!name.isEmpty())
-        outputNamesText(ZefMessageTally::noteOf(ZefMessageId::FirstConnectionPointNameNotGiven, ZefSeverity::Message),
-                        ZefMessageId::FirstConnectionPointNameNotGiven, name);
+        outputNamesText(atNamesPlace(), ZefMessageId::FirstConnectionPointNameNotGiven, name);
 }
 
 void ZefSymbolInstance::adjustLogicmodelBySensorActorCheck(DMFunctionHandle& hFunction)

@@ -4,6 +4,7 @@
 #include "devices/ZefConnectionPoint.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageTally.h"
+#include "frame/ZefMessages.h"
 
 #include <projmodel/DMFctDefTag.h>
 #include <projmodel/DMSymbolData.h>
@@ -113,14 +114,13 @@ private:
     // file and line of record 851.
     template <int N, class First, class... Rest,
               std::enable_if_t<ZefErrorManager::takesValues<N - 1, First, Rest...>, int> = 0>
-    void outputNamesText(const ZefMessageTally::Kind& kind, ZefTextNumber<N> text, const First& first,
-                         const Rest&... rest) const
+    void outputNamesText(const ZefMessages::At& at, ZefNoteText<N> text, const First& first, const Rest&... rest) const
     {
-        outputAtNamesPlace(kind, ZefErrorManager::text(text, first, componentPlace(), rest...));
+        ZefMessages::tell(at, text, first, componentPlace(), rest...);
     }
     // "the component at PLACE", and the text shown at the old file and line of record 851.
     EString componentPlace() const;
-    void outputAtNamesPlace(const ZefMessageTally::Kind& kind, const EString& text) const;
+    ZefMessages::At atNamesPlace() const;
     // The records give another number of connection points than the symbol variant has: none
     // of the names is given (nothing to name when the points hold no name).
     void reportNamesNotGiven(int iVariantPoints) const;

@@ -8,6 +8,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -358,12 +359,10 @@ void ZefTerminal::reportConnectionPointsNotTwo(const DMFunctionHandle& hFunction
     // One note for every terminal of the same count, component type, definition and symbol.
     const EString count = EString::number(static_cast<long long>(iCount));
     const EString type = EString::number(static_cast<long long>(getBauteilTyp()));
-    XZefMsgHandler::getInstance()->outputMessage(
-        ZefMessageTally::noteOf(ZefMessageId::TerminalConnectionPointsNotTwo, ZefSeverity::Message, count, type,
-                                definition, symbol),
-        ZefErrorManager::text(ZefMessageId::TerminalConnectionPointsNotTwo, describePlace(hFunction), count, type,
-                              definition, symbol),
-        messageWhere(hFunction));
+    ZefMessages::At at;
+    at.where = messageWhere(hFunction);
+    ZefMessages::tell(at.alike(count, type, definition, symbol), ZefMessageId::TerminalConnectionPointsNotTwo,
+                      describePlace(hFunction), count, type, definition, symbol);
 }
 
 void ZefTerminal::movePropertyTexts(DMFunctionHandle& hFunction)

@@ -5,6 +5,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefRecordsRead.h"
 #include "project/ProjectImport.h"
@@ -42,9 +43,9 @@ void ZefTerminalStripData::reportDamagedCount(const DMFunctionHandle& hFunction)
         name = ZefErrorManager::text(ZefMessageId::TerminalStripWithoutName,
                                      EString::number(static_cast<long long>(m_iCountLine)), m_sCountFile);
     }
-    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::TerminalStripTooManyTerminals, ZefSeverity::Warning,
-                                                  name, EString::number(static_cast<long long>(m_iTerminalCount)),
-                                                  EString::number(static_cast<long long>(s_iMaxTerminalCount)));
+    ZefMessages::tell(ZefMessageId::TerminalStripTooManyTerminals, name,
+                      EString::number(static_cast<long long>(m_iTerminalCount)),
+                      EString::number(static_cast<long long>(s_iMaxTerminalCount)));
 }
 
 void ZefTerminalStripData::storeImportedData(DMFunctionHandle& hFunction, ZefRecordsRead& recordsRead) const

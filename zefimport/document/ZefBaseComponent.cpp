@@ -9,6 +9,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefImportOnce.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefPlace.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
@@ -106,7 +107,7 @@ bool ZefBaseComponent::read(ZefEntry& entry)
     return true;
 }
 
-ZefTextNumber<4> ZefBaseComponent::refusedText(const ZefEntry& entry) const
+ZefNoteText<4> ZefBaseComponent::refusedText(const ZefEntry& entry) const
 {
     // The reading of a project imports the form a record names, copies the file of a bitmap or a
     // document and reads a structure record, wherever the record stands; a form or macro copies a
@@ -264,8 +265,8 @@ void ZefBaseComponent::reportPlacedAtOrigin() const
     if (!m_pDocument || m_pDocument->holdsPositionOf(*this))
         return;
     // One kind: the elements of the same old symbol number, wherever they stood.
-    tellNotConverted(ZefMessageTally::noteOf(ZefMessageId::PlacedAtOrigin, ZefSeverity::Message, symbolNumberText()),
-                     ZefMessageId::PlacedAtOrigin, EString::number(static_cast<long long>(m_iXPos)),
+    tellNotConverted(atRecord().alike(symbolNumberText()), ZefMessageId::PlacedAtOrigin,
+                     EString::number(static_cast<long long>(m_iXPos)),
                      EString::number(static_cast<long long>(m_iYPos)));
 }
 
@@ -462,12 +463,10 @@ void ZefBaseComponent::reportSymbolNotInLibrary() const
     const EString position = EString::number(at.getX()) + L", " + EString::number(at.getY());
     const EString symbol = EString::number(static_cast<long long>(data.getSymbolId()));
     if (bSymbol)
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::VariantNotInLibrary, ZefSeverity::Warning, page,
-                                                      tag, position, symbol, libraryName,
-                                                      EString::number(static_cast<long long>(data.getVariant())));
+        ZefMessages::tell(ZefMessageId::VariantNotInLibrary, page, tag, position, symbol, libraryName,
+                          EString::number(static_cast<long long>(data.getVariant())));
     else
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolNotInLibrary, ZefSeverity::Warning, page, tag,
-                                                      position, symbol, libraryName);
+        ZefMessages::tell(ZefMessageId::SymbolNotInLibrary, page, tag, position, symbol, libraryName);
 }
 
 ZefPlace ZefBaseComponent::place(const FunctionBaseHandle& hObject) const

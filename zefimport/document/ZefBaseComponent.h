@@ -4,6 +4,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageTally.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefReaderTable.h"
 #include "frame/ZefRecordsRead.h"
@@ -169,7 +170,7 @@ protected:
     // The text that names a record the component does not take (addEntry): that it does not take
     // it, or, for the form or file of a record that the reading of the file took all the same,
     // what was taken and that the component has no place for a link to it.
-    ZefTextNumber<4> refusedText(const ZefEntry& entry) const;
+    ZefNoteText<4> refusedText(const ZefEntry& entry) const;
 
     // Tells the user what of the component was not converted and why: the numbered text, its
     // first argument the component (describeElement) and the others those given, on the reader's
@@ -178,19 +179,18 @@ protected:
     // tells it may still answer true. The notes of one text, old symbol number and values are one
     // kind (ZefMessageTally).
     template <int N, class... Values, std::enable_if_t<ZefErrorManager::takesValues<N - 1, Values...>, int> = 0>
-    void tellNotConverted(ZefTextNumber<N> text, const Values&... values) const
+    void tellNotConverted(ZefNoteText<N> text, const Values&... values) const
     {
-        tellNotConverted(ZefMessageTally::noteOf(text, ZefSeverity::Message, symbolNumberText(), values...), text,
-                         values...);
+        tellNotConverted(atRecord().alike(symbolNumberText(), values...), text, values...);
     }
-    // The same, of the kind given.
+    // The same, where the values the place holds make two notes of the text one kind.
     template <int N, class... Values, std::enable_if_t<ZefErrorManager::takesValues<N - 1, Values...>, int> = 0>
-    void tellNotConverted(const ZefMessageTally::Kind& kind, ZefTextNumber<N> text, const Values&... values) const
+    void tellNotConverted(const ZefMessages::At& at, ZefNoteText<N> text, const Values&... values) const
     {
-        outputNotConverted(kind, ZefErrorManager::text(text, describeElement(), values...));
+        ZefMessages::tell(at, text, describeElement(), values...);
     }
-    // Shows the text of tellNotConverted after the old file and line of the record.
-    void outputNotConverted(const ZefMessageTally::Kind& kind, const EString& text) const;
+    // Where a note about the component stands: after the old file and line of its record.
+    ZefMessages::At atRecord() const;
     // The old symbol number as a text.
     EString symbolNumberText() const;
     // Where a message about the component stands for the sum of its kind: the old file and line

@@ -8,6 +8,7 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefPlace.h"
 
 #include <objhandles/handle_cast.h>
@@ -35,10 +36,9 @@ EString ZefBaseComponent::describeKind() const
                                  decimal(m_iSchaltzeichenNummer));
 }
 
-void ZefBaseComponent::outputNotConverted(const ZefMessageTally::Kind& kind, const EString& text) const
+ZefMessages::At ZefBaseComponent::atRecord() const
 {
-    XZefMsgHandler::getInstance()->outputAtLine(kind, text,
-                                                ZefMessageTally::Where::atLine(m_sRecordFile, m_iRecordLine));
+    return ZefMessages::At::atLine(ZefMessageTally::Where::atLine(m_sRecordFile, m_iRecordLine));
 }
 
 EString ZefBaseComponent::symbolNumberText() const { return decimal(m_iSchaltzeichenNummer); }
@@ -67,9 +67,7 @@ bool ZefBaseComponent::reportNotPlacedOnForm(const DmgDocumentHandle& hDocument,
     // they lie.
     const EString width = EString::number(m_pDocument->getPageXSize());
     const EString height = EString::number(m_pDocument->getPageYSize());
-    tellNotConverted(
-        ZefMessageTally::noteOf(ZefMessageId::BeyondFormSize, ZefSeverity::Message, symbolNumberText(), width, height),
-        ZefMessageId::BeyondFormSize, EString::number(position.getX()) + L", " + EString::number(position.getY()),
-        width, height);
+    tellNotConverted(atRecord().alike(symbolNumberText(), width, height), ZefMessageId::BeyondFormSize,
+                     EString::number(position.getX()) + L", " + EString::number(position.getY()), width, height);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 
 #include <corekit/ERectangle.h>
 #include <drawmodel/DmgImageHandle.h>
@@ -88,8 +89,7 @@ void ZefBitmap::copyReferencedFile(const EString& oldName, const EString& source
         // A bitmap whose link finds no file here (a drive through the drive table) is reported
         // as a missing bitmap beside the old file is.
         if (isBitmap && !EFileName(EPathMap::substitutePath(name.getFullName())).existFile())
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Error,
-                                                          name.getFullName());
+            ZefMessages::tell(ZefMessageId::FileNotFound, name.getFullName());
         return;
     }
     if (name.isEmpty())
@@ -108,8 +108,7 @@ void ZefBitmap::copyReferencedFile(const EString& oldName, const EString& source
     destination = EPathMap::substitutePath(destination);
     if (!EDir::existPath(sourceName)) {
         if (isBitmap)
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileNotFound, ZefSeverity::Error,
-                                                          EFileName(sourceName).getFileName(true));
+            ZefMessages::tell(ZefMessageId::FileNotFound, EFileName(sourceName).getFileName(true));
         return;
     }
     EFileStatus sourceStatus, destinationStatus;
@@ -122,8 +121,7 @@ void ZefBitmap::copyReferencedFile(const EString& oldName, const EString& source
     else if (isBitmap && !EFileName(sourceName).hasSameBytesAs(EFileName(destination)))
         // Another file of the bitmap's name (the user's own, another macro's or form's) is kept
         // and shows in the old bitmap's place: as much lost as a missing bitmap.
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::BitmapNotCopiedOver, ZefSeverity::Error, sourceName,
-                                                      destination);
+        ZefMessages::tell(ZefMessageId::BitmapNotCopiedOver, sourceName, destination);
 }
 
 void ZefBitmap::reportNameOutsideTheFolders(const EString& oldName, const EString& unmarked)
@@ -136,13 +134,11 @@ void ZefBitmap::reportNameOutsideTheFolders(const EString& oldName, const EStrin
     const bool drive =
         unmarked.charAt(1) == L':' && ((first >= L'A' && first <= L'Z') || (first >= L'a' && first <= L'z'));
     if (!mark.isEmpty() && drive)
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::MarkedFileNameOnDrive, ZefSeverity::Error, oldName,
-                                                      mark, unmarked.left(2));
+        ZefMessages::tell(ZefMessageId::MarkedFileNameOnDrive, oldName, mark, unmarked.left(2));
     else if (!mark.isEmpty() && (first == L'\\' || first == L'/' || first == L'$'))
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::MarkedFileNameFromRoot, ZefSeverity::Error, oldName,
-                                                      mark);
+        ZefMessages::tell(ZefMessageId::MarkedFileNameFromRoot, oldName, mark);
     else
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileNameLeadsOut, ZefSeverity::Error, oldName);
+        ZefMessages::tell(ZefMessageId::FileNameLeadsOut, oldName);
 }
 
 void ZefBitmap::copyIntoProject(const EFileName& source, const EFileName& destination)
@@ -150,8 +146,7 @@ void ZefBitmap::copyIntoProject(const EFileName& source, const EFileName& destin
     // The database refers to the copy: a copy that failed (no room, no right) is said, so
     // that the missing file does not go unnoticed.
     if (!source.copyToFile(destination))
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::CopyFailed, ZefSeverity::Warning,
-                                                      source.getFullName(), destination.getFullName());
+        ZefMessages::tell(ZefMessageId::CopyFailed, source.getFullName(), destination.getFullName());
 }
 
 bool ZefBitmap::staysInsideFolder(const EString& relativeName)

@@ -3,6 +3,7 @@
 #include "devices/ZefSymbolInstance.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "project/ProjectImport.h"
 #include "symbols/MultiPartComponentList.h"
 
@@ -20,14 +21,9 @@ EString decimal(int i) { return EString::number(static_cast<long long>(i)); }
 
 // Reader messages go out with the file and line of the record when it has a reader; the texts of
 // one kind are the same text of the same number.
-void outputRecordMessage(const ZefEntry& entry, ZefTextNumber<1> text, int number)
+void outputRecordMessage(const ZefEntry& entry, ZefNoteText<1> text, int number)
 {
-    const ZefMessageTally::Kind kind = ZefMessageTally::noteOf(text, ZefSeverity::Message, decimal(number));
-    if (entry.getParser())
-        entry.outputMessage(kind, ZefErrorManager::text(text, decimal(number)));
-    else
-        XZefMsgHandler::getInstance()->outputMessage(kind, ZefErrorManager::text(text, decimal(number)),
-                                                     ZefMessageTally::Where());
+    ZefMessages::tell(entry.atRecordLine().value_or(ZefMessages::At()), text, decimal(number));
 }
 
 } // namespace
@@ -118,15 +114,15 @@ bool ZefCompManager::importPlacedComponent(ZefBaseDocument* pDocument, unsigned 
 void ZefCompManager::clearUp() { m_pComponent.reset(); }
 
 bool ZefCompManager::startComponentOnDocument(ZefBaseDocument* pDocument, unsigned long ulDatabaseId, ZefEntry& entry,
-                                              const std::function<bool()>& writeDocument, ZefTextNumber<0> skipText,
+                                              const std::function<bool()>& writeDocument, ZefNoteText<0> skipText,
                                               ZefBaseManager*& pReceiver)
 {
     if (!pDocument) {
         clearUp();
         pReceiver = nullptr;
         if (!m_bSkipReported) {
-            entry.outputMessage(ZefMessageTally::noteOf(skipText, ZefSeverity::Message),
-                                ZefErrorManager::text(skipText));
+            if (const auto at = entry.atRecordLine())
+                ZefMessages::tell(*at, skipText);
             m_bSkipReported = true;
         }
         return true;

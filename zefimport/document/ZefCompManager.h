@@ -39,7 +39,7 @@ public:
     // not report every one of its components); true then. The records that follow go to the
     // receiver set here: this manager, or none.
     bool startComponentOnDocument(ZefBaseDocument* pDocument, unsigned long ulDatabaseId, ZefEntry& entry,
-                                  const std::function<bool()>& writeDocument, ZefTextNumber<0> skipText,
+                                  const std::function<bool()>& writeDocument, ZefNoteText<0> skipText,
                                   ZefBaseManager*& pReceiver);
 
     ZefBaseComponent* getCurrentComponent() const { return m_pComponent.get(); }

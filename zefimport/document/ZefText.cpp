@@ -1,6 +1,7 @@
 #include "document/ZefText.h"
 
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefPropertyId.h"
 #include "symbols/ZefGroupSymbolData.h"
 
@@ -335,9 +336,7 @@ bool ZefText::importComponent(const DmgDocumentHandle& hDocument, unsigned long 
     // A text whose component read no text record holds no text: nothing of it is written, which
     // the user is told.
     if (m_iTextRecord == 0) {
-        outputNotConverted(
-            ZefMessageTally::noteOf(ZefMessageId::TextWithoutTextRecord, ZefSeverity::Message, symbolNumberText()),
-            ZefErrorManager::text(ZefMessageId::TextWithoutTextRecord));
+        ZefMessages::tell(atRecord().alike(symbolNumberText()), ZefMessageId::TextWithoutTextRecord);
         return true;
     }
     ZefBaseDocument* pDocument = getActualDocument();

@@ -5,6 +5,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
@@ -219,7 +220,7 @@ void ZefFormPagesInfo::createFormEvaluationBlocks()
             block.setSupplementaryField(kTerminalsAndPlugsField);
             EString name;
             page.getIdentifiingName(name);
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::StripOverview, ZefSeverity::Message, name);
+            ZefMessages::tell(ZefMessageId::StripOverview, name);
         }
         if (ZefV5GetParameterSet::isParameterSetPageType(type))
             setParameterSetEvaluationBlocks(block, record, type);

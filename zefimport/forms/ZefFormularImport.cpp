@@ -6,6 +6,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
@@ -227,8 +228,7 @@ bool ZefFormularImport::readFile()
     if (m_iCreatedForms == 0) {
         // Nothing of the file became a form or frame (an empty file, or one without a header
         // record 600): that is no import.
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileWithoutForm, ZefSeverity::Error,
-                                                      getFileName().getFileName(true));
+        ZefMessages::tell(ZefMessageId::FileWithoutForm, getFileName().getFileName(true));
         return false;
     }
     if (!completed) {

@@ -7,6 +7,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefTrace.h"
 #include "project/ZefActingRecords.h"
 #include "symbols/V5Symbol.h"
@@ -165,9 +166,9 @@ bool ZefMacroImport::endMacro()
     owner.sKind = ZefErrorManager::text(ZefMessageId::KindMacroHead);
     const bool finished = m_macroManager.finishMacro(owner, imported && componentsImported);
     if (!imported || !componentsImported)
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::MacroNotImported, ZefSeverity::Error, name);
+        ZefMessages::tell(ZefMessageId::MacroNotImported, name);
     else if (!finished)
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::MacroNotFinished, ZefSeverity::Error, name);
+        ZefMessages::tell(ZefMessageId::MacroNotFinished, name);
     else
         ++m_iFinishedMacros;
     const bool ok = imported && componentsImported && finished;
@@ -183,8 +184,7 @@ bool ZefMacroImport::readFile()
     if (result) {
         result = endMacro();
         if (m_iStartedMacros == 0) {
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileWithoutMacro, ZefSeverity::Error,
-                                                          getBareFileName());
+            ZefMessages::tell(ZefMessageId::FileWithoutMacro, getBareFileName());
             result = false;
         }
     }

@@ -91,12 +91,11 @@ void BaseParser::afterProcess() {}
 
 bool BaseParser::isOpen() const { return m_file.isOpen(); }
 
-void BaseParser::reportFileProblem(ZefTextNumber<1> text, const EString& arg1)
+void BaseParser::reportFileProblem(ZefToldText<1, ZefTold::FileNote> text, const EString& arg1)
 {
-    // Reported through a host exception object of its own, so the user sees it even while
-    // the message channels are silent; the same problem of the same file again is summed up.
-    ZefMessageTally::tell(ZefMessageTally::noteOf(text, ZefSeverity::Message, arg1), ZefErrorManager::text(text, arg1),
-                          ZefMessageTally::Where(), ZefMessageTally::Sender{L"", s_source, 104});
+    // A note about the whole file, so the user sees it even while the message channels are
+    // silent; the same problem of the same file again is summed up.
+    ZefMessages::tell(ZefMessages::At::from(s_source, 104).alike(arg1), text, arg1);
 }
 
 bool BaseParser::obtainLanguageTool()
@@ -427,15 +426,13 @@ void BaseParser::checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row
         return;
     const EString record = EString::formatted(L"%6.6d", entry.getRecordNumber());
     if (fields > count) {
-        outputMessage(ZefMessageTally::noteOf(ZefMessageId::RecordTooManyFields, ZefSeverity::Message, record),
-                      ZefErrorManager::text(ZefMessageId::RecordTooManyFields, record));
+        ZefMessages::tell(atRecordLine().alike(record), ZefMessageId::RecordTooManyFields, record);
         return;
     }
     // A record with fewer fields than its row asks is told unless its row takes it as whole with
     // that many; it is padded as its row says either way.
     if (fields < row->m_iWholeFrom)
-        outputMessage(ZefMessageTally::noteOf(ZefMessageId::RecordTooFewFields, ZefSeverity::Message, record),
-                      ZefErrorManager::text(ZefMessageId::RecordTooFewFields, record));
+        ZefMessages::tell(atRecordLine().alike(record), ZefMessageId::RecordTooFewFields, record);
     switch (row->m_ePadding) {
     case ZefFieldPadding::None:
         break;
@@ -495,10 +492,9 @@ bool BaseParser::readFirstEntry(ZefEntry& entry)
     return readEntry(entry);
 }
 
-void BaseParser::outputMessage(const ZefMessageTally::Kind& kind, const EString& text)
+ZefMessages::At BaseParser::atRecordLine() const
 {
-    XZefMsgHandler::getInstance()->outputAtLine(kind, text,
-                                                ZefMessageTally::Where::atLine(m_sBareFileName, getRecordLine()));
+    return ZefMessages::At::atLine(ZefMessageTally::Where::atLine(m_sBareFileName, getRecordLine()));
 }
 
 int BaseParser::convV5LanguageToQ7Language(const EString& oldText, EMultiLangString& out)

@@ -3,7 +3,7 @@
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefFileStamp.h"
-#include "frame/ZefMessageTally.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefTextNumber.h"
 
 #include <corekit/EObject.h>
@@ -87,10 +87,10 @@ public:
     // and a title) as the first record of the file.
     bool isHeaderLine(const ZefEntry& entry) const;
 
-    // A text of its kind about the record being read: message 1009 with the file name and the
-    // line of the record, through the reader's message channel (silent in the analyse pass); the
-    // texts of one kind are summed up (ZefMessageTally).
-    void outputMessage(const ZefMessageTally::Kind& kind, const EString& text);
+    // Where a note about the record being read stands: after the file name and the line of the
+    // record (message 1009); a note goes through the reader's message channel (silent in the
+    // analyse pass), and the notes of one kind are summed up (ZefMessageTally).
+    ZefMessages::At atRecordLine() const;
 
     // Converts an old text into a multi-language text through the language tool and raises
     // the import's severity by the tool's status (answered; 0 when there is no tool).
@@ -125,7 +125,7 @@ private:
     void checkFieldCount(ZefEntry& entry, const ZefRecordDefinition* row);
     bool readLineCounted(EString& line);
     bool obtainLanguageTool();
-    void reportFileProblem(ZefTextNumber<1> text, const EString& arg1);
+    void reportFileProblem(ZefToldText<1, ZefTold::FileNote> text, const EString& arg1);
 
     EProgress* m_pProgress = nullptr;
     EFileName m_fileName;

@@ -227,16 +227,15 @@ void ZefBaseParam::nameValue(int number, const EString& text, ZefTextNumber<0> r
     nameValue(number, text, ZefMessageId::NotConvertedBecause, ZefErrorManager::text(reason));
 }
 
-void ZefBaseParam::nameValue(int number, const EString& text, ZefTextNumber<4> message, const EString& reason) const
+void ZefBaseParam::nameValue(int number, const EString& text, ZefToldText<4, ZefTold::Note> message,
+                             const EString& reason) const
 {
     const auto place = m_places.find(number);
     const ZefRecordPlace at = place == m_places.end() ? ZefRecordPlace() : place->second;
     const EString record = EString::number(static_cast<long long>(number));
-    XZefMsgHandler::getInstance()->outputAtLine(
-        ZefMessageTally::noteOf(message, ZefSeverity::Message, record, text),
-        ZefErrorManager::text(message, record, ZefErrorManager::text(ZefMessageId::HoldsParameterValue, text),
-                              ZefErrorManager::text(ZefMessageId::OwnerProjectParameters), reason),
-        ZefMessageTally::Where::atLine(at.sFile, at.iLine));
+    ZefMessages::tell(ZefMessages::At::atLine(ZefMessageTally::Where::atLine(at.sFile, at.iLine)).alike(record, text),
+                      message, record, ZefErrorManager::text(ZefMessageId::HoldsParameterValue, text),
+                      ZefErrorManager::text(ZefMessageId::OwnerProjectParameters), reason);
 }
 
 bool ZefBaseParam::fillParamList(const wchar_t* listName)

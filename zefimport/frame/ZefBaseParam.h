@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/XZefMsgHandler.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZEFPARAMDATA.h"
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefReaderTable.h"
@@ -84,9 +84,10 @@ protected:
     const ZEFPARAMDATA* findTraced(int number) const;
     // Shows a text of module "ZefImport" with its values through the reader's channel; the same
     // text with the same values again is summed up (ZefMessageTally).
-    template <int N, class... Values> static void outputReaderNote(ZefTextNumber<N> text, const Values&... values)
+    template <int N, class... Values>
+    static void outputReaderNote(ZefToldText<N, ZefTold::Note> text, const Values&... values)
     {
-        XZefMsgHandler::getInstance()->outputNote(ZefMessageTally::Where(), text, values...);
+        ZefMessages::tell(text, values...);
     }
     // Whether the text of the parameter of that number holds a number or a flag, as the host
     // reads one (a leading number, "true" or "false"). A text that holds none is named once, with
@@ -98,7 +99,7 @@ protected:
     void nameValue(int number, const EString& text, ZefTextNumber<0> reason) const;
     // Names it with MESSAGE (record, value, owner and REASON): NotConvertedBecause, or
     // RestNotConverted for a value of which a part is taken.
-    void nameValue(int number, const EString& text, ZefTextNumber<4> message, const EString& reason) const;
+    void nameValue(int number, const EString& text, ZefToldText<4, ZefTold::Note> message, const EString& reason) const;
 
     std::map<int, ZEFPARAMDATA> m_settings;
     // The values of the parameter records as read, until the conversion takes them.

@@ -177,11 +177,11 @@ void ZefEntry::tellNumberField(int index, NumberSyntax syntax, bool read, const 
         return;
     m_toldNumberFields.push_back(index);
     // One kind: the same field of the same record, whatever it holds.
-    const ZefTextNumber<4> message = whole ? ZefMessageId::NumberFieldBeyondRange : ZefMessageId::NumberFieldNotANumber;
+    const auto message = whole ? ZefMessageId::NumberFieldBeyondRange : ZefMessageId::NumberFieldNotANumber;
     const EString record = EString::formatted(L"%6.6d", m_iRecordNumber);
     const EString fieldNumber = EString::number(static_cast<long long>(index) + 1);
-    outputMessage(ZefMessageTally::noteOf(message, ZefSeverity::Message, record, fieldNumber),
-                  ZefErrorManager::text(message, record, fieldNumber, text, readAs));
+    if (const auto at = atRecordLine())
+        ZefMessages::tell(at->alike(record, fieldNumber), message, record, fieldNumber, text, readAs);
 }
 
 std::vector<EString> ZefEntry::getFields() const
@@ -209,10 +209,11 @@ void ZefEntry::reset(int precedingRecord)
     m_toldNumberFields.clear();
 }
 
-void ZefEntry::outputMessage(const ZefMessageTally::Kind& kind, const EString& text) const
+std::optional<ZefMessages::At> ZefEntry::atRecordLine() const
 {
-    if (m_pParser)
-        m_pParser->outputMessage(kind, text);
+    if (!m_pParser)
+        return std::nullopt;
+    return m_pParser->atRecordLine();
 }
 
 ZefPlace ZefEntry::place() const
@@ -226,6 +227,6 @@ void ZefEntry::outputUnhandledMessage() const
 {
     const EString leading = EString::number(static_cast<long long>(m_iLeadingNumber));
     const EString record = EString::number(static_cast<long long>(m_iRecordNumber));
-    outputMessage(ZefMessageTally::noteOf(ZefMessageId::RecordNotConverted, ZefSeverity::Message, leading, record),
-                  ZefErrorManager::text(ZefMessageId::RecordNotConverted, leading, record));
+    if (const auto at = atRecordLine())
+        ZefMessages::tell(at->alike(leading, record), ZefMessageId::RecordNotConverted, leading, record);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "frame/ZefMessageTally.h"
+#include "frame/ZefMessages.h"
 
 #include <corekit/EString.h>
 
+#include <optional>
 #include <vector>
 
 class BaseParser;
@@ -59,9 +60,9 @@ public:
     // does not cut. An empty text when the line wrote no such field.
     EString getTextFrom(int index) const;
 
-    // A text of its kind about this record, shown with the file name and line (message 1009);
-    // the texts of one kind are summed up (ZefMessageTally).
-    void outputMessage(const ZefMessageTally::Kind& kind, const EString& text) const;
+    // Where a note about this record stands: after the file name and line of the record
+    // (message 1009; ZefMessages); none for a record that no reader read, of which nothing is told.
+    std::optional<ZefMessages::At> atRecordLine() const;
     // Message 1018: a record that no object takes, with its leading and record number.
     void outputUnhandledMessage() const;
     // Where this record stands: the reader's file and the record's line; no place for a record

@@ -1,7 +1,5 @@
 #include "frame/ZefErrorManager.h"
 
-#include "frame/ZefMessageTally.h"
-
 #include <corekit/EBaseException.h>
 #include <msgchoice/EHandleMsg.h>
 
@@ -72,12 +70,6 @@ void ZefErrorManager::setSeverityFlag(ZefSeverity severity)
     }
 }
 
-void ZefErrorManager::report(unsigned number, ZefSeverity severity, const EString* args, int argCount, int line)
-{
-    if (!m_bSilent)
-        deliver(number, severity, args, argCount, line);
-}
-
 EString ZefErrorManager::fill(unsigned number, const EString* values, int count)
 {
     const EString text = EString::loadResString(number, L"ZefImport");
@@ -105,21 +97,4 @@ EString ZefErrorManager::fill(unsigned number, const EString* values, int count)
         }
     }
     return filled;
-}
-
-void ZefErrorManager::deliver(unsigned number, ZefSeverity severity, const EString* args, int argCount, int line)
-{
-    setSeverityFlag(severity);
-
-    const EString text = fill(number, args, argCount);
-
-    // The same text with the same values, told again in an operation, is summed up: the first goes
-    // to the host in full (an exception object that only carries it to the host's output; it is not
-    // thrown), a later one to its trace.
-    ZefMessageTally::Kind kind;
-    kind.uText = number;
-    kind.severity = severity;
-    kind.sameNote.assign(args, args + argCount);
-    ZefMessageTally::tell(kind, text, ZefMessageTally::Where(),
-                          ZefMessageTally::Sender{L"ZefImport", L"ZefErrorManager", line});
 }

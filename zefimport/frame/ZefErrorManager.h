@@ -1,7 +1,8 @@
 #pragma once
-// ZefErrorManager: reports the numbered messages of module "ZefImport" and keeps one flag per
-// severity (1 message, 2 warning, 4 error, 5 fatal error). The import operations answer from
-// these flags. One instance, created on first use and destroyed by the module's exit.
+// ZefErrorManager: keeps one flag per severity (1 message, 2 warning, 4 error, 5 fatal error),
+// which the messages of module "ZefImport" set (ZefMessages) and the import operations answer
+// from, and fills the module's texts. One instance, created on first use and destroyed by the
+// module's exit.
 
 #include "frame/ZefSeverity.h"
 #include "frame/ZefTextNumber.h"
@@ -42,25 +43,6 @@ public:
     // Sets the flag of the severity; None changes nothing.
     void setSeverityFlag(ZefSeverity severity);
 
-    // Fills the text's values, sets the flag of the severity and hands the message to the host.
-    // Nothing at all while silent. The text takes exactly the values it holds.
-    template <int N, class... Values, std::enable_if_t<N >= 1 && takesValues<N, Values...>, int> = 0>
-    void outputMessage(ZefTextNumber<N> text, ZefSeverity severity, const Values&... values)
-    {
-        const std::array<EString, N> filled = {EString(values)...};
-        report(text.number, severity, filled.data(), N, messageLine(N));
-    }
-
-    // As outputMessage, also while silent: a file that cannot be read, or that holds nothing of
-    // its kind, is told (and its flag set) by the pass that finds it, also the silent analyse
-    // pass, since no later pass may get to the file.
-    template <int N, class... Values, std::enable_if_t<N >= 1 && takesValues<N, Values...>, int> = 0>
-    void outputFileProblem(ZefTextNumber<N> text, ZefSeverity severity, const Values&... values)
-    {
-        const std::array<EString, N> filled = {EString(values)...};
-        deliver(text.number, severity, filled.data(), N, 103);
-    }
-
     // The text with its values filled in, for a text that another channel shows (a reader's
     // message, a progress title, an error list) or that becomes part of another text. Every text
     // of the module is filled here.
@@ -80,13 +62,6 @@ private:
     // The one fill of the module's texts: "%1!s!".."%9!s!" (or the one "%s" or "%1" of a text
     // that holds that form) from the values, in their order.
     static EString fill(unsigned number, const EString* values, int count);
-    // The line of this source a message of N values names to the host.
-    static constexpr int messageLine(int values)
-    {
-        return values == 1 ? 75 : values == 2 ? 93 : values == 3 ? 113 : 97;
-    }
-    void report(unsigned number, ZefSeverity severity, const EString* args, int argCount, int line);
-    void deliver(unsigned number, ZefSeverity severity, const EString* args, int argCount, int line);
 
     bool m_bMessages = false;
     bool m_bWarnings = false;

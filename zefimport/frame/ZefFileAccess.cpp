@@ -2,6 +2,7 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 
 #include <corekit/EBaseException.h>
 #include <sysio/CFileException.h>
@@ -147,15 +148,15 @@ EString ZefFileAccess::readErrorAtByte(long long position)
     return ZefErrorManager::text(ZefMessageId::ReadErrorAtByte, EString::number(position));
 }
 
-void ZefFileAccess::reportUnreadable(const EString& fileName, const EString& reason, ZefTextNumber<2> text)
+void ZefFileAccess::reportUnreadable(const EString& fileName, const EString& reason,
+                                     ZefToldText<2, ZefTold::FileError> text)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(text, ZefSeverity::Error, fileName, reason);
+    ZefMessages::tell(text, fileName, reason);
 }
 
 void ZefFileAccess::reportNothingOfItsKind(const EString& fileName)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileHoldsNothingOfItsKind, ZefSeverity::Error,
-                                                      fileName);
+    ZefMessages::tell(ZefMessageId::FileHoldsNothingOfItsKind, fileName);
 }
 
 EString ZefFileAccess::sizeChanged(unsigned long long before, unsigned long long now)
@@ -174,23 +175,20 @@ EString ZefFileAccess::contentsChanged() { return ZefErrorManager::text(ZefMessa
 
 void ZefFileAccess::reportChanged(const EString& fileName, const EString& reason)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileChanged, ZefSeverity::Error, fileName, reason);
+    ZefMessages::tell(ZefMessageId::FileChanged, fileName, reason);
 }
 
 void ZefFileAccess::reportWrittenMeanwhile(const EString& fileName, const EString& reason)
 {
-    ZefErrorManager::getInstance()->outputFileProblem(ZefMessageId::FileWrittenMeanwhile, ZefSeverity::Error, fileName,
-                                                      reason);
+    ZefMessages::tell(ZefMessageId::FileWrittenMeanwhile, fileName, reason);
 }
 
 void ZefFileAccess::reportCutLine(const EString& fileName, long long line)
 {
-    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::LastLineWithoutLineEnd, ZefSeverity::Message, fileName,
-                                                  EString::number(line));
+    ZefMessages::tell(ZefMessageId::LastLineWithoutLineEnd, fileName, EString::number(line));
 }
 
 void ZefFileAccess::reportEndMarkBeforeData(const EString& fileName, long long line)
 {
-    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::EndMarkBeforeData, ZefSeverity::Message, fileName,
-                                                  EString::number(line));
+    ZefMessages::tell(ZefMessageId::EndMarkBeforeData, fileName, EString::number(line));
 }

@@ -58,7 +58,7 @@ public:
     // cannot be read: %2."), or the reader's own text of the two. Told also while the message
     // channels are silent.
     static void reportUnreadable(const EString& fileName, const EString& reason,
-                                 ZefTextNumber<2> text = ZefMessageId::FileUnreadable);
+                                 ZefToldText<2, ZefTold::FileError> text = ZefMessageId::FileUnreadable);
     // Tells, as an error, that the file is there but holds nothing of its kind (message 1034).
     static void reportNothingOfItsKind(const EString& fileName);
 

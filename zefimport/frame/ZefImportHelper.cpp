@@ -5,6 +5,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefMessageTally.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefSettingKeys.h"
@@ -234,9 +235,8 @@ bool ZefImportHelper::isValidSymbolDB(const EFileName& file)
 {
     if (file.getExtension(false).lower() == EsFileNameUtility::getExtension(kSymbolLibraryType).lower())
         return true;
-    ZefMessageTally::tell(ZefMessageTally::noteOf(ZefMessageId::FileNotRead, ZefSeverity::Error, file.getFullName()),
-                          ZefErrorManager::text(ZefMessageId::FileNotRead, file.getFullName()),
-                          ZefMessageTally::Where(), ZefMessageTally::Sender{L"ZefImport", kSource, 290});
+    ZefMessages::tell(ZefMessages::At::from(kSource, 290).alike(file.getFullName()), ZefMessageId::FileNotRead,
+                      file.getFullName());
     return false;
 }
 

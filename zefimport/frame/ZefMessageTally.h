@@ -12,7 +12,8 @@
 // again (a file that an operation reads twice, once for each document type a form serves): it is
 // told once, and not counted again.
 //
-// A kind is compared, never parsed: the number of the text, the record and what its value is, the
+// A kind is compared, never parsed: the number of the text (ZefMessages makes it from the same name
+// as the text, and the severity from how that text is told), the record and what its value is, the
 // kind of reader, and for a note the values that make it the same note. Every import operation
 // sums up between begin and end (ZefProcessState::Scope); a message outside an operation is told
 // in full whatever came before it.
@@ -67,28 +68,20 @@ public:
         int line;
     };
 
-    // The kind of a note: its text and the values that make it the same note (those that name
-    // the one thing it is about, its place or its value, left out).
-    template <int N, class... Values>
-    static Kind noteOf(ZefTextNumber<N> text, ZefSeverity severity, const Values&... sameNote)
-    {
-        Kind kind;
-        kind.uText = text.number;
-        kind.severity = severity;
-        kind.sameNote = {EString(sameNote)...};
-        return kind;
-    }
-
     // An operation begins: nothing is counted, and from here on messages of a kind are summed up.
     static void begin();
     // The operation ends: one message per kind told more than once since begin, in the order the
     // kinds were first told; then nothing is counted and nothing is summed up.
     static void end();
 
-    // Tells a message of its kind: the first of the kind in full through the sender (setting no
-    // severity flag), a later one to the host's trace, counted where it stood.
-    static void tell(const Kind& kind, const EString& text, const Where& where, const Sender& sender);
     // Tells a failed internal check of its text, source and line: the first through the host's
     // trace of failed checks, a later one to its debug trace under the same source and line.
     static void tellCheck(const EString& text, const EString& source, int line);
+
+private:
+    friend class ZefMessages;
+    // Tells a message of its kind: the first of the kind in full through the sender (setting no
+    // severity flag), a later one to the host's trace, counted where it stood. Only ZefMessages
+    // tells, which makes the kind and the text from one name of a text.
+    static void tell(const Kind& kind, const EString& text, const Where& where, const Sender& sender);
 };

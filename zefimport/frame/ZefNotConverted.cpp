@@ -1,6 +1,5 @@
 #include "frame/ZefNotConverted.h"
 
-#include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
@@ -39,14 +38,6 @@ EString fieldsAsRead(const ZefEntry& entry)
     for (int i = 0; i < entry.getFieldCount(); ++i)
         text += (i == 0 ? EString() : EString(L",")) + entry.getField(i);
     return text;
-}
-
-void outputAtLine(const EString& file, int iLine, const EString& text)
-{
-    ZefMessageTally::Kind kind;
-    kind.uText = ZefMessageId::AtLine.number;
-    kind.sameNote = {text};
-    XZefMsgHandler::getInstance()->outputAtLine(kind, text, ZefMessageTally::Where::atLine(file, iLine));
 }
 
 } // namespace ZefNotConverted

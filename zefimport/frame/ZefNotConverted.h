@@ -6,6 +6,7 @@
 // still answers true), each with the old file and the line of its record in front.
 
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 
 #include <corekit/EString.h>
 
@@ -73,9 +74,14 @@ EString componentAt(const EString& place);
 // The fields of the record as its line gives them, joined by commas.
 EString fieldsAsRead(const ZefEntry& entry);
 
-// Shows the text as the reader shows a message of its own: "FILE line N: TEXT" through the
-// reader's channel (silent while the reader's analyse pass runs); the text alone when the file
-// or the line is not known. The same text at many lines is one kind (ZefMessageTally).
-void outputAtLine(const EString& file, int iLine, const EString& text);
+// Tells the note as the reader tells one of its own: "FILE line N: TEXT" through the reader's
+// channel (silent while the reader's analyse pass runs); the text alone when the file or the line
+// is not known. The same text with the same values at many lines is one kind (ZefMessageTally).
+template <int N, class... Values>
+void tellAtLine(const EString& file, int iLine, ZefToldText<N, ZefTold::Note> text, const Values&... values)
+{
+    ZefMessages::tell(ZefMessages::At::atLine(ZefMessageTally::Where::atLine(file, iLine)).alike(values...), text,
+                      values...);
+}
 
 } // namespace ZefNotConverted

@@ -57,7 +57,9 @@ struct ZefReaderRow {
     // What the reader does with the record in its own terms (the page's kinds of record ...).
     int iKind = 0;
     // Where a written value goes, why a value is not converted, or why a silent record holds
-    // nothing to convert: for the reader of the table (the docs are made from it), never shown.
+    // nothing to convert: for the maintainer who reads the table, never shown. No document is
+    // made from it; the tests ask for it on every silent and not-taken row, and hold the table of
+    // a component's records in docs/architecture.md against the rows' records.
     const char* pszNote = "";
 
     constexpr bool holds(int iRecord) const { return iRecord >= iFirst && iRecord <= iLast; }

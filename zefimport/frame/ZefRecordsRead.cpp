@@ -1,10 +1,10 @@
 #include "frame/ZefRecordsRead.h"
 
 #include "frame/BaseParser.h"
-#include "frame/XZefMsgHandler.h"
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefBaseObject.h"
 #include "frame/ZefUnmappedValues.h"
 
@@ -29,7 +29,7 @@ ZefRecordPlace ZefRecordPlace::of(const ZefEntry& entry)
     return place;
 }
 
-void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row, std::optional<ZefTextNumber<3>> notWritten)
+void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row, std::optional<ZefNoteText<3>> notWritten)
 {
     if (row.use == ZefRecordUse::Silent || row.use == ZefRecordUse::NotTaken)
         return;
@@ -85,7 +85,7 @@ void ZefRecordsRead::keep(int iRecord, const ZefRecordPlace& place, ZefNotConver
 }
 
 void ZefRecordsRead::keepNamed(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what,
-                               const EString& text, ZefTextNumber<4> named, const EString& made)
+                               const EString& text, ZefNoteText<4> named, const EString& made)
 {
     Value value;
     value.iRecord = iRecord;
@@ -98,7 +98,7 @@ void ZefRecordsRead::keepNamed(int iRecord, const ZefRecordPlace& place, ZefNotC
     m_values.push_back(value);
 }
 
-void ZefRecordsRead::keepRefused(const ZefEntry& entry, ZefTextNumber<4> why)
+void ZefRecordsRead::keepRefused(const ZefEntry& entry, ZefNoteText<4> why)
 {
     Value value;
     value.iRecord = entry.getRecordNumber();
@@ -181,7 +181,7 @@ ZefRecordsRead::Value* ZefRecordsRead::nameLastOf(std::initializer_list<int> rec
     return pLast;
 }
 
-void ZefRecordsRead::takeLastNamed(std::initializer_list<int> records, ZefTextNumber<4> text, const EString& made)
+void ZefRecordsRead::takeLastNamed(std::initializer_list<int> records, ZefNoteText<4> text, const EString& made)
 {
     if (Value* pLast = nameLastOf(records)) {
         pLast->madeText = text;
@@ -231,7 +231,7 @@ void ZefRecordsRead::replaceAt(int iRecord, const ZefRecordPlace& place, int iBy
         }
 }
 
-void ZefRecordsRead::nameAt(int iRecord, const ZefRecordPlace& place, ZefTextNumber<3> text)
+void ZefRecordsRead::nameAt(int iRecord, const ZefRecordPlace& place, ZefNoteText<3> text)
 {
     for (Value& value : m_values)
         if (value.iRecord == iRecord && !value.bUnreadField && value.reason == Reason::NoPlace &&
@@ -259,7 +259,7 @@ void ZefRecordsRead::take(int iRecord, const ZefRecordPlace& place)
 }
 
 void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed which,
-                              std::optional<ZefTextNumber<3>> notWritten)
+                              std::optional<ZefNoteText<3>> notWritten)
 {
     const bool bTaken = which == Handed::Taken;
     const bool bUnreadFields = which == Handed::NotTakenWithUnreadFields;
@@ -306,59 +306,55 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
         if (value.bTaken)
             continue;
         const EString what = ZefErrorManager::text(ZefNotConverted::textOf(value.what), shownText(value));
-        EString text;
-        const unsigned uText = textOf(value, owner, what, text);
         // One kind: the same text, record and what its value is (and the reader's kind for a record
         // it does not take).
-        ZefMessageTally::Kind kind;
-        kind.uText = uText;
-        kind.iRecord = value.iRecord;
-        kind.iWhat = static_cast<int>(value.what);
-        if (value.reason == Reason::Refused)
-            kind.sReaderKind = owner.sKind;
         ZefMessageTally::Where where = ZefMessageTally::Where::atLine(value.place.sFile, value.place.iLine);
         where.sComponent = owner.sSummaryOwner;
         where.sPage = owner.sSummaryPage;
-        XZefMsgHandler::getInstance()->outputAtLine(kind, text, where);
+        ZefMessages::At at = ZefMessages::At::atLine(where);
+        at.iRecord = value.iRecord;
+        at.iWhat = static_cast<int>(value.what);
+        if (value.reason == Reason::Refused)
+            at.sReaderKind = owner.sKind;
+        tellNotTaken(value, owner, what, at);
     }
     forget();
 }
 
-unsigned ZefRecordsRead::textOf(const Value& value, const ZefValueOwner& owner, const EString& what,
-                                EString& text) const
+void ZefRecordsRead::tellNotTaken(const Value& value, const ZefValueOwner& owner, const EString& what,
+                                  const ZefMessages::At& at) const
 {
     const EString record = decimal(value.iRecord);
     if (value.reason == Reason::Refused && value.sText.isEmpty() &&
         value.refusedText.number == ZefMessageId::RecordNotTakenBy.number) {
         // A record without fields shows no empty value.
-        text = ZefErrorManager::text(ZefMessageId::RecordWithoutValueNotTaken, record, owner.sOwner, owner.sKind);
-        return ZefMessageId::RecordWithoutValueNotTaken.number;
+        ZefMessages::tell(at, ZefMessageId::RecordWithoutValueNotTaken, record, owner.sOwner, owner.sKind);
+        return;
     }
     if (value.reason == Reason::Refused) {
-        text = ZefErrorManager::text(value.refusedText, record, what, owner.sOwner, owner.sKind);
-        return value.refusedText.number;
+        ZefMessages::tell(at, value.refusedText, record, what, owner.sOwner, owner.sKind);
+        return;
     }
     if (!value.sSource.isEmpty()) {
-        text = ZefErrorManager::text(ZefMessageId::ReplacedBySource, record, what, owner.sOwner, value.sSource,
-                                     value.sInstead);
-        return ZefMessageId::ReplacedBySource.number;
+        ZefMessages::tell(at, ZefMessageId::ReplacedBySource, record, what, owner.sOwner, value.sSource,
+                          value.sInstead);
+        return;
     }
     if (value.madeText) {
-        text = ZefErrorManager::text(*value.madeText, record, what, owner.sOwner, value.sMade);
-        return value.madeText->number;
+        ZefMessages::tell(at, *value.madeText, record, what, owner.sOwner, value.sMade);
+        return;
     }
     // A device tag replaced: the device is named by the later one, which the owner shows.
     if (value.reason == Reason::Replaced && value.what == ZefNotConverted::What::DeviceTag) {
-        text = ZefErrorManager::text(ZefMessageId::DeviceTagReplaced, record, what, owner.sOwner,
-                                     decimal(value.iReplacedBy));
-        return ZefMessageId::DeviceTagReplaced.number;
+        ZefMessages::tell(at, ZefMessageId::DeviceTagReplaced, record, what, owner.sOwner, decimal(value.iReplacedBy));
+        return;
     }
     if (value.reason == Reason::Replaced && value.iReplacedBy != value.iRecord) {
-        text = ZefErrorManager::text(ZefMessageId::ReplacedByOtherRecord, record, what, owner.sOwner,
-                                     decimal(value.iReplacedBy));
-        return ZefMessageId::ReplacedByOtherRecord.number;
+        ZefMessages::tell(at, ZefMessageId::ReplacedByOtherRecord, record, what, owner.sOwner,
+                          decimal(value.iReplacedBy));
+        return;
     }
-    ZefTextNumber<3> notWritten =
+    ZefNoteText<3> notWritten =
         owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary : ZefMessageId::NotConvertedInProject;
     if (owner.notWrittenText)
         notWritten = *owner.notWrittenText;
@@ -366,8 +362,7 @@ unsigned ZefRecordsRead::textOf(const Value& value, const ZefValueOwner& owner, 
         notWritten = *value.notWritten;
     if (value.reason == Reason::Replaced)
         notWritten = ZefMessageId::ReplacedByLaterRecord;
-    text = ZefErrorManager::text(notWritten, record, what, owner.sOwner);
-    return notWritten.number;
+    ZefMessages::tell(at, notWritten, record, what, owner.sOwner);
 }
 
 void ZefRecordsRead::forget()

@@ -7,6 +7,7 @@
 // converted, with the reader's place (nameNotTaken). A record the reader does not take at all is
 // kept the same way (keepRefused) and named with the reason.
 
+#include "frame/ZefMessages.h"
 #include "frame/ZefTextNumber.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefReaderTable.h"
@@ -44,7 +45,7 @@ struct ZefValueOwner {
     EString sSummaryPage;
     // The text that names a value no step took, in place of "the new project has no place for
     // it" (none): why the step the reader handed the value to did not write it.
-    std::optional<ZefTextNumber<3>> notWrittenText;
+    std::optional<ZefNoteText<3>> notWrittenText;
 };
 
 class ZefRecordsRead {
@@ -54,8 +55,7 @@ public:
     // NOTWRITTEN, when given, is the text that names the value (not its unread fields) if no step
     // takes it, in place of the owner's: what another step did with the record (a form taken, a
     // file copied).
-    void keep(const ZefEntry& entry, const ZefReaderRow& row,
-              std::optional<ZefTextNumber<3>> notWritten = std::nullopt);
+    void keep(const ZefEntry& entry, const ZefReaderRow& row, std::optional<ZefNoteText<3>> notWritten = std::nullopt);
     // Keeps a value the reader made of records itself (a text continued over records), under the
     // record's number and place.
     void keep(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
@@ -63,12 +63,12 @@ public:
     // Keeps a value that is named whatever takes its record, with TEXT (record, value, owner and
     // MADE): a value read and written nowhere, for a reason MADE gives.
     void keepNamed(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
-                   ZefTextNumber<4> named, const EString& made);
+                   ZefNoteText<4> named, const EString& made);
     // Keeps a record that the reader does not take at all: named with the reader's kind as the
     // reason, its fields as read. WHY is the text that names it (record, value, owner, the
     // reader's kind): by default that the reader does not take the record; for a record that
     // another step took all the same (a form imported, a file copied), what that step did.
-    void keepRefused(const ZefEntry& entry, ZefTextNumber<4> why = ZefMessageId::RecordNotTakenBy);
+    void keepRefused(const ZefEntry& entry, ZefNoteText<4> why = ZefMessageId::RecordNotTakenBy);
 
     // The code that writes the value of a record takes it: every value of that record kept so far
     // (of each record of the range); of a record whose reader keeps one value, the last, and an
@@ -86,7 +86,7 @@ public:
     // The same, but the value read last was written other than as read (a terminal's visible tag
     // that does not fit its name format): it is named with TEXT, whose fourth value MADE says what
     // was made of it.
-    void takeLastNamed(std::initializer_list<int> records, ZefTextNumber<4> text, const EString& made);
+    void takeLastNamed(std::initializer_list<int> records, ZefNoteText<4> text, const EString& made);
     // Names the value read last of the records as replaced by another source, which gives INSTEAD
     // (a value as the texts show one: "the cable type 'NYM-J'") in its place: SOURCE in words ("the
     // cable-layout page of the cable W1"). One read before it is taken or named as takeLast does.
@@ -104,7 +104,7 @@ public:
     // Names the value of the record read at the place with TEXT (record, value, owner), also when
     // it was taken and whatever takes its record later: a value the reader found to apply to
     // nothing (a drawing string's line attributes that no drawing command follows).
-    void nameAt(int iRecord, const ZefRecordPlace& place, ZefTextNumber<3> text);
+    void nameAt(int iRecord, const ZefRecordPlace& place, ZefNoteText<3> text);
     // Takes every record the other reader's values took (a device made of the parts of a
     // multi-part device writes what it was handed of its first part).
     void takeTakenBy(const ZefRecordsRead& other);
@@ -131,7 +131,7 @@ public:
     // does not write. NOTWRITTEN, when given, is the text that names each of them there in place
     // of the other reader's (a value that the later step keeps elsewhere).
     void handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed which = Handed::NotTaken,
-                  std::optional<ZefTextNumber<3>> notWritten = std::nullopt);
+                  std::optional<ZefNoteText<3>> notWritten = std::nullopt);
 
     // Whether a value of the record was kept and is not taken.
     bool holds(int iRecord) const;
@@ -158,12 +158,12 @@ private:
         bool bLanguageText = false; // an old language text, shown as the texts of its languages
         bool bOneValue = false;     // its reader keeps one value of the record: the last
         int iReplacedBy = 0;        // a value replaced: the record that replaced it
-        ZefTextNumber<4> refusedText = ZefMessageId::RecordNotTakenBy; // a record not taken: its text
-        std::optional<ZefTextNumber<3>> notWritten; // the text that names it, in place of the owner's
-        std::optional<ZefTextNumber<4>> madeText;   // the text that names what was made of it,
-        EString sMade;                              // with what was made
-        EString sSource;                            // replaced by another source: the source,
-        EString sInstead;                           // and the value it gives in its place
+        ZefNoteText<4> refusedText = ZefMessageId::RecordNotTakenBy; // a record not taken: its text
+        std::optional<ZefNoteText<3>> notWritten;                    // the text that names it, in place of the owner's
+        std::optional<ZefNoteText<4>> madeText;                      // the text that names what was made of it,
+        EString sMade;                                               // with what was made
+        EString sSource;                                             // replaced by another source: the source,
+        EString sInstead;                                            // and the value it gives in its place
     };
 
     // Takes the last value of the records and, of those before it, the ones that repeat it; names
@@ -174,8 +174,9 @@ private:
     Value* nameLastOf(std::initializer_list<int> records);
     // Notes the records as taken, for takeTakenBy.
     void noteTaken(std::initializer_list<int> records);
-    // The text that names a value no step took, and the text filled with it.
-    unsigned textOf(const Value& value, const ZefValueOwner& owner, const EString& what, EString& text) const;
+    // Tells the text that names a value no step took, where the place says.
+    void tellNotTaken(const Value& value, const ZefValueOwner& owner, const EString& what,
+                      const ZefMessages::At& at) const;
 
     static EString shownText(const Value& value);
 

@@ -1,3 +1,4 @@
+#include "frame/ZefMessages.h"
 #include "frame/ZefSettings.h"
 
 #include "frame/ParamImport.h"
@@ -38,11 +39,9 @@ void readParameterFile(const EString& path, ZefProjektParam& parameters)
 // reader tells a missing file (also while the message channels are silent, and without making
 // the import answer false).
 template <int N, class... Values>
-void tellDefaults(ZefTextNumber<N> text, const EString& directory, const Values&... files)
+void tellDefaults(ZefToldText<N, ZefTold::FileNote> text, const EString& directory, const Values&... files)
 {
-    ZefMessageTally::tell(ZefMessageTally::noteOf(text, ZefSeverity::Message, directory),
-                          ZefErrorManager::text(text, directory, files...), ZefMessageTally::Where(),
-                          ZefMessageTally::Sender{L"", s_source, 44});
+    ZefMessages::tell(ZefMessages::At::from(s_source, 44).alike(directory), text, directory, files...);
 }
 
 } // namespace

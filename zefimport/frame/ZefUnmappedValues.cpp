@@ -3,6 +3,7 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 
 #include <corekit/EMultiLangString.h>
 #include <corekit/ETime.h>
@@ -13,15 +14,12 @@ void ZefUnmappedValues::add(int oldProperty, Kind kind, const EString& value, co
     if (value.isEmpty())
         return;
     // One kind per old property and kind of object.
-    ZefMessageTally::Kind tallied;
-    tallied.uText = ZefMessageId::ValueNotMapped.number;
-    tallied.iRecord = oldProperty;
-    tallied.iWhat = static_cast<int>(kind);
-    XZefMsgHandler::getInstance()->outputMessage(
-        tallied,
-        ZefErrorManager::text(ZefMessageId::ValueNotMapped, EString::number(static_cast<long long>(oldProperty)),
-                              nameOf(kind), value, place),
-        where);
+    ZefMessages::At at;
+    at.where = where;
+    at.iRecord = oldProperty;
+    at.iWhat = static_cast<int>(kind);
+    ZefMessages::tell(at, ZefMessageId::ValueNotMapped, EString::number(static_cast<long long>(oldProperty)),
+                      nameOf(kind), value, place);
 }
 
 EString ZefUnmappedValues::nameOf(Kind kind)

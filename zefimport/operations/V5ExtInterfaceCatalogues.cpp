@@ -9,6 +9,7 @@
 // were written.
 
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "operations/V5ExtInterface.h"
 
 #include "frame/ZefErrorManager.h"
@@ -61,12 +62,12 @@ public:
             if (parts.isNull())
                 return fail(ZefMessageId::NoPartsManagement, m_fileName);
             if (languageTool.isNull())
-                return fail(ZefMessageId::NoLanguageTool, m_fileName);
+                return fail(ZefMessageId::CatalogueWithoutLanguageTool, m_fileName);
             std::list<Definition> definitions;
             ZefCatalogueFile::Outcome outcome;
             if (!read(languageTool.get(), definitions, outcome)) {
                 if (outcome.unreadable.isEmpty())
-                    return fail(ZefMessageId::FileMissing, m_catalogueFile);
+                    return fail(ZefMessageId::CatalogueFileMissing, m_catalogueFile);
                 ZefFileAccess::reportUnreadable(m_catalogueFile, outcome.unreadable);
                 return false;
             }
@@ -89,7 +90,7 @@ public:
             return result;
         } catch (EBaseException& e) {
             ZefErrorManager::reportHostException(e);
-            return fail(ZefMessageId::ImportFailed, m_fileName);
+            return fail(ZefMessageId::ImportOfPartFailed, m_fileName);
         }
     }
 
@@ -98,9 +99,9 @@ private:
     // it (the first member: made before and gone after everything else).
     const ZefProcessState::Scope m_processState;
 
-    static bool fail(ZefTextNumber<1> text, const EString& argument)
+    static bool fail(ZefToldText<1, ZefTold::Error> text, const EString& argument)
     {
-        ZefErrorManager::getInstance()->outputMessage(text, ZefSeverity::Error, argument);
+        ZefMessages::tell(text, argument);
         return false;
     }
 

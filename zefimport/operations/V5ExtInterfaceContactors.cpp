@@ -7,6 +7,7 @@
 // written.
 
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "operations/V5ExtInterface.h"
 
 #include "frame/AfInterfaceSmartPtr.h"
@@ -35,8 +36,7 @@ bool V5ExtInterface::importContactorDefinitions(const zefimportcontactordata& re
         // Every definition goes into the parts management: without one nothing is read.
         const AfInterfaceSmartPtr<IPartsManagement> parts(L"PartsManagement", L"V5ExtInterface", 560);
         if (parts.isNull()) {
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NoPartsManagement, ZefSeverity::Error,
-                                                          fileName);
+            ZefMessages::tell(ZefMessageId::NoPartsManagement, fileName);
         } else {
             ZefContactorDefinitionImport importer(request, *parts.get());
             importer.analyseFile();

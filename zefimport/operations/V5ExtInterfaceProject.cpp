@@ -2,6 +2,7 @@
 // project, step by step.
 
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "operations/V5ExtInterface.h"
 
 #include "devices/ZefDeviceDesignation.h"
@@ -139,7 +140,7 @@ bool createProjectWithMasterData(ProjectImport& importer, const zefimportproject
             importer.importMasterData(progress.getProgress(), request.displayName, progress.getShare(), sourceFile);
     }
     if (!created) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, ZefSeverity::FatalError, fileName);
+        ZefMessages::tell(ZefMessageId::ImportFailed, fileName);
         importer.removeHalfMadeProject();
     }
     return created;
@@ -210,7 +211,7 @@ bool V5ExtInterface::importProject(const zefimportprojectdata& request)
         importer->readParameterSets(directory);
         ZefLanguageMap::initFunctionDefMapping(L"COMMON");
         if (!analyseProject(*importer, progress)) {
-            errors->outputMessage(ZefMessageId::ProjectNotAnalysed, ZefSeverity::FatalError, fileName);
+            ZefMessages::tell(ZefMessageId::ProjectNotAnalysed, fileName);
             result = false;
         } else {
             hostServices.switchOff();

@@ -3,6 +3,7 @@
 // a half-made project.
 
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "project/ProjectImport.h"
 
 #include "devices/ZefPotentialArrowInstance.h"
@@ -146,8 +147,7 @@ void showLibraryNotEmbedded(const EString& fullName)
 {
     const EString text = ZefErrorManager::text(ZefMessageId::SymbolLibraryNotEmbedded, fullName);
     eOkDecision(text, L"warning...", 0, 0, EString(), 0, 64, -1);
-    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
-                                                  EFileName(fullName).getFileName(true));
+    ZefMessages::tell(ZefMessageId::SymbolFileNotImported, EFileName(fullName).getFileName(true));
 }
 
 // The base symbol library of the project, when it has none yet: the base name (property 15014)
@@ -188,12 +188,10 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
         ProjectImport::showSymbolFileNotFound((name + L".ASC").c_str());
         const EString fileName = EFileName(name + L".ASC").getFileName(true);
         if (namedBy.place.isEmpty())
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
-                                                          fileName);
+            ZefMessages::tell(ZefMessageId::SymbolFileNotImported, fileName);
         else
-            ZefErrorManager::getInstance()->outputMessage(
-                ZefMessageId::SymbolFileOfRecordNotImported, ZefSeverity::Error, fileName,
-                EString::number(static_cast<long long>(namedBy.record)), namedBy.place);
+            ZefMessages::tell(ZefMessageId::SymbolFileOfRecordNotImported, fileName,
+                              EString::number(static_cast<long long>(namedBy.record)), namedBy.place);
         return;
     }
     // The library's file name is the old file's name: a name that would leave the project's
@@ -222,15 +220,13 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
     importer.analyseFile();
     AfActionCallingContext context;
     if (!importer.createSymbolLibrary(EFileName(origin))) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
-                                                      EFileName(origin).getFileName(true));
+        ZefMessages::tell(ZefMessageId::SymbolFileNotImported, EFileName(origin).getFileName(true));
         return;
     }
     if (!importer.finish(false, &context)) {
         // A file that cannot be read (or not to its end) gives a library of part of it or of
         // nothing: it is neither embedded nor left in the project's library folder.
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
-                                                      EFileName(origin).getFileName(true));
+        ZefMessages::tell(ZefMessageId::SymbolFileNotImported, EFileName(origin).getFileName(true));
         importer.discardLibrary();
         return;
     }
@@ -240,8 +236,7 @@ void importOldSymbolFile(DbDatabaseId database, const EFileName& targetFile, con
         // would lose the file's symbols without a word. It is told as the symbol-file import
         // tells it, and as a symbol file that could not be imported; its library is neither
         // embedded nor saved.
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileNotImported, ZefSeverity::Error,
-                                                      symbolFile.getFileName(true));
+        ZefMessages::tell(ZefMessageId::SymbolFileNotImported, symbolFile.getFileName(true));
         importer.discardLibrary();
         return;
     }
@@ -363,8 +358,7 @@ void ProjectImport::importPlotFrames(EProgress* progress, const EString& oldDire
         ZefFormularImport reader(file, frame.value1271, frame.character, progress, m_lDatabaseId, 255);
         ZefLanguageMap::initMapTable();
         if (!reader.readFile())
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::PlotFrameNotImported, ZefSeverity::Error,
-                                                          file.getFileName(true));
+            ZefMessages::tell(ZefMessageId::PlotFrameNotImported, file.getFileName(true));
     }
 }
 
@@ -419,10 +413,9 @@ void ProjectImport::importForms(EProgress* progress, const EString& oldDirectory
         if (extension.isEmpty())
             // The internal check of the missing extension names no input: the record that
             // names the form does.
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormOfTypeWithoutFile, ZefSeverity::Message,
-                                                          EString::number(static_cast<long long>(record.record)),
-                                                          record.place, name,
-                                                          EString::number(static_cast<long long>(record.documentType)));
+            ZefMessages::tell(ZefMessageId::FormOfTypeWithoutFile,
+                              EString::number(static_cast<long long>(record.record)), record.place, name,
+                              EString::number(static_cast<long long>(record.documentType)));
         EFileName file = findOldFile(name + L"." + extension, oldDirectory, formDirectory);
         // A terminal diagram without a form of its own is read from an interconnection
         // diagram's form.
@@ -469,12 +462,10 @@ EString ProjectImport::formNameOfRecord(const ZefFormRecord& record) const
 void ProjectImport::reportFormNotImported(const ZefFormRecord& record, const EFileName& file)
 {
     if (record.place.isEmpty())
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FormNotImported, ZefSeverity::Error,
-                                                      file.getFileName(true));
+        ZefMessages::tell(ZefMessageId::FormNotImported, file.getFileName(true));
     else
-        ZefErrorManager::getInstance()->outputMessage(
-            ZefMessageId::FormOfRecordNotImported, ZefSeverity::Error, file.getFileName(true),
-            EString::number(static_cast<long long>(record.record)), record.place);
+        ZefMessages::tell(ZefMessageId::FormOfRecordNotImported, file.getFileName(true),
+                          EString::number(static_cast<long long>(record.record)), record.place);
 }
 
 void ProjectImport::showSymbolFileNotFound(const wchar_t* fileName)
@@ -576,7 +567,7 @@ void ProjectImport::copyLinkedDocuments(EProgress* progress, const EString& oldD
 {
     for (const EString& document : m_vecDocuments) {
         if (!ZefBitmap::staysInsideFolder(document)) {
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::FileNameLeadsOut, ZefSeverity::Error, document);
+            ZefMessages::tell(ZefMessageId::FileNameLeadsOut, document);
         } else {
             // A missing source is passed over silently, as linked documents are optional.
             const EFileName source(oldDirectory + L"\\" + document);
@@ -632,7 +623,7 @@ bool ProjectImport::importPagesAndFinish(EProgress* progress, double share, cons
         // A host exception or any other: the half-made project goes, and the exception with it.
         m_pCurrentReceiver = nullptr;
         removeHalfMadeProject();
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, ZefSeverity::Error, title);
+        ZefMessages::tell(ZefMessageId::ImportOfPartFailed, title);
         throw;
     }
     m_pCurrentReceiver = nullptr;
@@ -679,8 +670,7 @@ void ProjectImport::runNormConversion(const CompletionParts& parts)
         return;
     parts.begin(L" [26]");
     if (conversion == NormConversion::Forbidden) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NormConversionForbidden, ZefSeverity::Error,
-                                                      m_targetFileCopy.getFullName());
+        ZefMessages::tell(ZefMessageId::NormConversionForbidden, m_targetFileCopy.getFullName());
     } else {
         ZefImportHelper::doAutomaticNormConversion(m_hProject, m_targetFileCopy.getFullName(), parts.progress,
                                                    parts.moduleTitle());
@@ -746,8 +736,7 @@ bool ProjectImport::finishMasterDataImport()
     } catch (EBaseException& e) {
         removeHalfMadeProject();
         // The message names the project whose import failed (an empty name read "The import of  failed.").
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::ImportFailed, ZefSeverity::FatalError,
-                                                      m_targetFile.getFileName(true));
+        ZefMessages::tell(ZefMessageId::ImportFailed, m_targetFile.getFileName(true));
         throw;
     }
 }

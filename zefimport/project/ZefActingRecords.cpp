@@ -56,7 +56,7 @@ Act actOf(const ZefEntry& entry, bool bInProject)
 
 } // namespace
 
-ZefTextNumber<4> ZefActingRecords::refusedText(const ZefEntry& entry, bool bInProject)
+ZefNoteText<4> ZefActingRecords::refusedText(const ZefEntry& entry, bool bInProject)
 {
     switch (actOf(entry, bInProject)) {
     case Act::Structure:
@@ -77,7 +77,7 @@ ZefTextNumber<4> ZefActingRecords::refusedText(const ZefEntry& entry, bool bInPr
     return ZefMessageId::RecordNotTakenBy;
 }
 
-std::optional<ZefTextNumber<3>> ZefActingRecords::notWrittenText(const ZefEntry& entry, bool bInProject)
+std::optional<ZefNoteText<3>> ZefActingRecords::notWrittenText(const ZefEntry& entry, bool bInProject)
 {
     switch (actOf(entry, bInProject)) {
     case Act::Structure:

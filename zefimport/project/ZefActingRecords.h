@@ -22,10 +22,10 @@ public:
     // kind): what the import did with it, or RecordNotTakenBy for a record it did not act on.
     // IN_PROJECT: the reader stands in an old project (the project import reads it), not in a form
     // or macro file.
-    static ZefTextNumber<4> refusedText(const ZefEntry& entry, bool bInProject);
+    static ZefNoteText<4> refusedText(const ZefEntry& entry, bool bInProject);
     // The text that names the value of such a record that the reader took and did not write
     // (record, value, owner); none for a record the import did not act on.
-    static std::optional<ZefTextNumber<3>> notWrittenText(const ZefEntry& entry, bool bInProject);
+    static std::optional<ZefNoteText<3>> notWrittenText(const ZefEntry& entry, bool bInProject);
 
     // The document that record 922 names, as the project import copies it into the new project's
     // document folder: its name relative to the old project's folder, without its mark; empty when

@@ -4,6 +4,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefUnmappedValues.h"
 #include "symbols/ZefCableDefinition.h"
@@ -246,15 +247,12 @@ void ZefOwnDefinitions::namePassedOver(const Definition& definition, const std::
                                               ZefMessageId::OwnContactorDefinition};
     const EString at =
         ZefErrorManager::text(ZefMessageId::PlaceFileLine, definition.place.sFile, decimal(definition.place.iLine));
-    ZefMessageTally::Kind kind;
-    kind.uText = ZefMessageId::OwnDefinitionPassedOver.number;
-    kind.iRecord = kDefinitionRecord[static_cast<int>(definition.kind)];
-    XZefMsgHandler::getInstance()->outputMessage(
-        kind,
-        ZefErrorManager::text(ZefMessageId::OwnDefinitionPassedOver, at,
-                              ZefErrorManager::text(s_aOwn[static_cast<int>(definition.kind)], definition.sName),
-                              definition.passedOverFor.sSource, joined(differing, L"; ")),
-        ZefMessageTally::Where::atLine(definition.place.sFile, definition.place.iLine));
+    ZefMessages::At told;
+    told.where = ZefMessageTally::Where::atLine(definition.place.sFile, definition.place.iLine);
+    told.iRecord = kDefinitionRecord[static_cast<int>(definition.kind)];
+    ZefMessages::tell(told, ZefMessageId::OwnDefinitionPassedOver, at,
+                      ZefErrorManager::text(s_aOwn[static_cast<int>(definition.kind)], definition.sName),
+                      definition.passedOverFor.sSource, joined(differing, L"; "));
 }
 
 void ZefOwnDefinitions::nameNamedByNone() const
@@ -266,9 +264,7 @@ void ZefOwnDefinitions::nameNamedByNone() const
                 records += (records.isEmpty() ? EString() : EString(L"; ")) + record;
     if (records.isEmpty())
         return;
-    XZefMsgHandler::getInstance()->outputMessage(
-        ZefMessageTally::noteOf(ZefMessageId::OwnDefinitionsNamedByNone, ZefSeverity::Message),
-        ZefErrorManager::text(ZefMessageId::OwnDefinitionsNamedByNone, records), ZefMessageTally::Where());
+    ZefMessages::tell(ZefMessages::At(), ZefMessageId::OwnDefinitionsNamedByNone, records);
 }
 
 void ZefOwnDefinitions::nameWhatIsNotWritten()

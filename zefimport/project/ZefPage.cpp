@@ -3,6 +3,7 @@
 #include "devices/ZefFluidBoxManager.h"
 #include "devices/ZefPlugDefinitionBoxManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefPropertyId.h"
 
 #include "document/ZefBaseComponent.h"
@@ -873,9 +874,9 @@ void ZefPage::reportIgnoredBoxArticles()
         for (const auto& slot : m_vecBoxArticles[i]) {
             where.sFile = slot.second.getPlace().sFile;
             where.iLine = slot.second.getPlace().iLine;
-            XZefMsgHandler::getInstance()->outputMessage(
-                ZefMessageTally::noteOf(ZefMessageId::BoxArticleIgnored, ZefSeverity::Message),
-                ZefErrorManager::text(ZefMessageId::BoxArticleIgnored, place, slot.second.getPartNo(), box), where);
+            ZefMessages::At at;
+            at.where = where;
+            ZefMessages::tell(at, ZefMessageId::BoxArticleIgnored, place, slot.second.getPartNo(), box);
         }
         // Each article of the box is named here.
         if (i < m_vecBoxArticleValues.size())

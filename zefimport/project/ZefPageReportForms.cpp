@@ -5,6 +5,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageTally.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "project/ZefPage.h"
 
 #include "frame/ZefPropertyId.h"
@@ -67,9 +68,8 @@ void ZefPage::copyReportFormGraphics(unsigned char pageType)
     const EString formFile =
         DMFormBase(form).getName() + EsFileNameUtility::getDotExtension(EsFileNameUtility::getFormType(pageType));
     // The report pages of one form are one kind.
-    ZefMessageTally::tell(ZefMessageTally::noteOf(ZefMessageId::ReportFormKeptOnPage, ZefSeverity::Message, formFile),
-                          ZefErrorManager::text(ZefMessageId::ReportFormKeptOnPage, formFile), ZefMessageTally::Where(),
-                          ZefMessageTally::Sender{L"ZefImport", L"ZefPage", 1912});
+    ZefMessages::tell(ZefMessages::At::from(L"ZefPage", 1912).alike(formFile), ZefMessageId::ReportFormKeptOnPage,
+                      formFile);
     transaction.commit();
 }
 

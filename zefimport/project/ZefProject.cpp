@@ -6,6 +6,7 @@
 #include "frame/ZefFileAccess.h"
 #include "frame/ZefLanguageMap.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefProjektParam.h"
 #include "frame/ZefSettings.h"
@@ -193,24 +194,19 @@ void ZefProject::reportExporterMessage(ZefEntry& entry)
     if (file.getExtension(false).isEmpty()) {
         // A folder alone, or no name at all, leaves no slot of the text empty.
         if (file.getFileName(true).isEmpty() && file.getDir().isEmpty())
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemNamingNothing,
-                                                          ZefSeverity::Error, EString::number(number));
+            ZefMessages::tell(ZefMessageId::OldExporterProblemNamingNothing, EString::number(number));
         else if (file.getFileName(true).isEmpty())
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemWithFolder,
-                                                          ZefSeverity::Error, file.getDir());
+            ZefMessages::tell(ZefMessageId::OldExporterProblemWithFolder, file.getDir());
         else if (file.getDir().isEmpty())
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemWithoutFolder,
-                                                          ZefSeverity::Error, file.getFileName(true));
+            ZefMessages::tell(ZefMessageId::OldExporterProblemWithoutFolder, file.getFileName(true));
         else
-            ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemInDirectory,
-                                                          ZefSeverity::Error, file.getFileName(true), file.getDir());
+            ZefMessages::tell(ZefMessageId::OldExporterProblemInDirectory, file.getFileName(true), file.getDir());
         return;
     }
     if (const auto problem = ZefMessageId::oldExporterProblem(number))
-        ZefErrorManager::getInstance()->outputMessage(*problem, ZefSeverity::Error, file.getFullName());
+        ZefMessages::tell(*problem, file.getFullName());
     else
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::OldExporterProblemWithoutText, ZefSeverity::Error,
-                                                      file.getFullName(), EString::number(number));
+        ZefMessages::tell(ZefMessageId::OldExporterProblemWithoutText, file.getFullName(), EString::number(number));
 }
 
 // Records 997043 and 997045: the text for the device tags that follow. A text that no device tag
@@ -416,8 +412,8 @@ namespace {
 
 // The messages of the project's cable or plug catalogue: not found, and there but not readable.
 struct CatalogueMessages {
-    ZefTextNumber<1> missing;
-    ZefTextNumber<2> unreadable;
+    ZefToldText<1, ZefTold::Error> missing;
+    ZefToldText<2, ZefTold::FileError> unreadable;
 };
 
 // One catalogue of an old project directory: its standard name, the old project parameter that
@@ -450,7 +446,7 @@ EString findCatalogue(const EString& directory, const CatalogueKind& kind)
         }
     }
     if (!ZefFileAccess::isThere(path)) {
-        ZefErrorManager::getInstance()->outputMessage(kind.messages.missing, ZefSeverity::Error, name);
+        ZefMessages::tell(kind.messages.missing, name);
         return EString();
     }
     return path;
@@ -468,14 +464,14 @@ bool keepCatalogue(bool read, const EString& path, const ZefCatalogueFile::Outco
     if (!read) {
         // Gone since it was looked for: as one that is not there.
         if (outcome.unreadable.isEmpty())
-            ZefErrorManager::getInstance()->outputMessage(messages.missing, ZefSeverity::Error, name);
+            ZefMessages::tell(messages.missing, name);
         else
             ZefFileAccess::reportUnreadable(name, outcome.unreadable, messages.unreadable);
         return false;
     }
     if (outcome.isCatalogue)
         return true;
-    ZefErrorManager::getInstance()->outputMessage(ZefMessageId::NoCatalogue, ZefSeverity::Error, name);
+    ZefMessages::tell(ZefMessageId::NoCatalogue, name);
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "frame/XZefMsgHandler.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefProjectMessageManager.h"
 #include "frame/ZefPropertyId.h"
@@ -321,17 +322,14 @@ namespace {
 // start of the texts below (the text's first four values, then those given), with the old file
 // and line of the tag's record in front.
 template <int N, class... Values>
-void outputTagText(const ZefProject::TagText& text, ZefTextNumber<N> message, const Values&... values)
+void outputTagText(const ZefProject::TagText& text, ZefNoteText<N> message, const Values&... values)
 {
-    const EString filled = ZefErrorManager::text(
-        message, EString::number(static_cast<long long>(text.iRecord)),
-        ZefErrorManager::text(ZefNotConverted::textOf(ZefNotConverted::What::DeviceTagTexts), text.sText), text.sTag,
-        ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner), values...);
     // One kind: the same text and record.
-    ZefMessageTally::Kind kind = ZefMessageTally::noteOf(message, ZefSeverity::Message);
-    kind.iRecord = text.iRecord;
-    XZefMsgHandler::getInstance()->outputAtLine(kind, filled,
-                                                ZefMessageTally::Where::atLine(text.place.sFile, text.place.iLine));
+    ZefMessages::At at = ZefMessages::At::atLine(ZefMessageTally::Where::atLine(text.place.sFile, text.place.iLine));
+    at.iRecord = text.iRecord;
+    ZefMessages::tell(at, message, EString::number(static_cast<long long>(text.iRecord)),
+                      ZefErrorManager::text(ZefNotConverted::textOf(ZefNotConverted::What::DeviceTagTexts), text.sText),
+                      text.sTag, ZefErrorManager::text(ZefMessageId::ProjectHeaderOwner), values...);
 }
 
 } // namespace

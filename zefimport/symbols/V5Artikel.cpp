@@ -4,6 +4,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefPropertyId.h"
 #include "project/ZefProject.h"
 
@@ -188,14 +189,11 @@ void V5Artikel::completeArticleText(ArticleHandle& hArticle, std::uint16_t uId, 
         return;
     // The project keeps one article per part number and variant: the first value stays.
     const EString record = EString::number(static_cast<long long>(m_iRecord));
-    const EString text =
-        ZefErrorManager::text(ZefMessageId::ArticleValueAlreadyHeld, record, what, m_sPartNo, m_sVariant, held);
     // One kind: the same text, record and property of the article.
-    ZefMessageTally::Kind kind = ZefMessageTally::noteOf(ZefMessageId::ArticleValueAlreadyHeld, ZefSeverity::Message,
-                                                         EString::number(static_cast<long long>(uId)));
-    kind.iRecord = m_iRecord;
-    XZefMsgHandler::getInstance()->outputAtLine(kind, text,
-                                                ZefMessageTally::Where::atLine(m_place.sFile, m_place.iLine));
+    ZefMessages::At at = ZefMessages::At::atLine(ZefMessageTally::Where::atLine(m_place.sFile, m_place.iLine))
+                             .alike(EString::number(static_cast<long long>(uId)));
+    at.iRecord = m_iRecord;
+    ZefMessages::tell(at, ZefMessageId::ArticleValueAlreadyHeld, record, what, m_sPartNo, m_sVariant, held);
 }
 
 bool V5Artikel::storeArticleAt(PropertyUserHandle& hObject, short sPosition, ZefProject* pProject) const

@@ -318,11 +318,10 @@ void V5SymbolVariante::nameUnknownProperty(const ZefEntry& entry, const EString&
         m_pSymbol ? ZefErrorManager::text(ZefMessageId::OwnerSymbol, m_pSymbol->getName(),
                                           EString::number(static_cast<long long>(m_pSymbol->getSymbolNumber())))
                   : place.sFile;
-    ZefNotConverted::outputAtLine(
-        place.sFile, place.iLine,
-        ZefErrorManager::text(ZefMessageId::NotConvertedBecause, EString::number(static_cast<long long>(997032)),
-                              ZefErrorManager::text(ZefMessageId::HoldsValue, ZefNotConverted::fieldsAsRead(entry)),
-                              owner, ZefErrorManager::text(ZefMessageId::ReasonPropertyNameUnknown, property)));
+    ZefNotConverted::tellAtLine(place.sFile, place.iLine, ZefMessageId::NotConvertedBecause,
+                                EString::number(static_cast<long long>(997032)),
+                                ZefErrorManager::text(ZefMessageId::HoldsValue, ZefNotConverted::fieldsAsRead(entry)),
+                                owner, ZefErrorManager::text(ZefMessageId::ReasonPropertyNameUnknown, property));
 }
 
 // ---------------------------------------------------------------- geometry

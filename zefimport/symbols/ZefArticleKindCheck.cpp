@@ -2,6 +2,7 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefPropertyId.h"
 
 #include <attrlib/EPropDescr.h>
@@ -13,8 +14,9 @@ namespace {
 // The messages, one per kind of import, and the texts that name an article and its kind.
 struct KindTexts {
     ZefArticleKindCheck::Kind kind;
-    ZefTextNumber<3> refusal; // "<file> was not imported: the article <article> ... is <kind text>, and ..."
-    ZefTextNumber<0> name;    // "a cable article"
+    ZefToldText<3, ZefTold::Error>
+        refusal;           // "<file> was not imported: the article <article> ... is <kind text>, and ..."
+    ZefTextNumber<0> name; // "a cable article"
 };
 
 const KindTexts kKindTexts[] = {
@@ -49,11 +51,10 @@ bool ZefArticleKindCheck::check(const EString& partNumber, const EString& varian
     if (!m_refused.insert(std::make_pair(partNumber, variant)).second)
         return false;
     const EString article = ZefErrorManager::text(ZefMessageId::ArticleWithVariant, partNumber, variant);
-    ZefTextNumber<3> refusal = kKindTexts[0].refusal;
+    ZefToldText<3, ZefTold::Error> refusal = kKindTexts[0].refusal;
     for (const KindTexts& texts : kKindTexts)
         if (texts.kind == m_kind)
             refusal = texts.refusal;
-    ZefErrorManager::getInstance()->outputMessage(refusal, ZefSeverity::Error, m_fileName, article,
-                                                  kindText(number.getInt()));
+    ZefMessages::tell(refusal, m_fileName, article, kindText(number.getInt()));
     return false;
 }

@@ -5,6 +5,7 @@
 #include "frame/ZefEntry.h"
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefTrace.h"
@@ -347,12 +348,9 @@ bool ZefCableDefinition::readCableDefinitionFileDirectly(const EString& fileName
                 // The entry's wire data ends before its wires: the whole entry is not converted.
                 zefCheckTrace(L"Fehlerhafte Kabeldefinition!", L"ZefCableDefinition", 1403);
                 const EString file = EFileName(fileName).getFileName(true);
-                XZefMsgHandler::getInstance()->outputMessage(
-                    ZefMessageTally::noteOf(ZefMessageId::CableEntryCutShort, ZefSeverity::Message, file),
-                    ZefErrorManager::text(ZefMessageId::CableEntryCutShort, file,
-                                          EString::number(static_cast<long long>(entry)), prototype.m_sCableType,
-                                          head.description, record.stringsRead()),
-                    ZefMessageTally::Where());
+                ZefMessages::tell(ZefMessages::At().alike(file), ZefMessageId::CableEntryCutShort, file,
+                                  EString::number(static_cast<long long>(entry)), prototype.m_sCableType,
+                                  head.description, record.stringsRead());
                 return false;
             }
             if (record.insideRecord()) {

@@ -2,6 +2,7 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 
 #include <corekit/EBaseException.h>
 #include <services/IV5LanguageTool.h>
@@ -200,9 +201,8 @@ bool ZefCatalogueFile::forEachRecord(const EString& fileName, const RecordVisito
         return false;
     }
     if (found.isCatalogue && found.repeatedEntries > 0)
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::CatalogueIndexTwice, ZefSeverity::Message,
-                                                      EFileName(fileName).getFileName(true),
-                                                      EString::number(static_cast<long long>(found.repeatedEntries)));
+        ZefMessages::tell(ZefMessageId::CatalogueIndexTwice, EFileName(fileName).getFileName(true),
+                          EString::number(static_cast<long long>(found.repeatedEntries)));
     if (outcome)
         *outcome = found;
     return true;

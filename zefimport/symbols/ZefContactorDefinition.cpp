@@ -2,6 +2,7 @@
 
 #include "frame/AfInterfaceSmartPtr.h"
 #include "frame/ZefEntry.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefRecordsRead.h"
 #include "frame/ZefErrorManager.h"
@@ -45,9 +46,8 @@ EString decimal(int i) { return EString::number(static_cast<long long>(i)); }
 void nameNotConverted(const ZefEntry& entry, const EString& value, const EString& owner, const EString& reason)
 {
     const ZefRecordPlace place = ZefRecordPlace::of(entry);
-    ZefNotConverted::outputAtLine(place.sFile, place.iLine,
-                                  ZefErrorManager::text(ZefMessageId::NotConvertedBecause,
-                                                        decimal(entry.getRecordNumber()), value, owner, reason));
+    ZefNotConverted::tellAtLine(place.sFile, place.iLine, ZefMessageId::NotConvertedBecause,
+                                decimal(entry.getRecordNumber()), value, owner, reason);
 }
 
 // Names each field of the record beyond the fields a record of its number has.
@@ -197,9 +197,9 @@ void ZefContactorDefinition::readContact(const ZefEntry& entry)
     const EString at = place.iLine > 0
                            ? ZefErrorManager::text(ZefMessageId::PlaceFileLine, place.sFile, decimal(place.iLine))
                            : place.sFile;
-    ZefErrorManager::getInstance()->outputMessage(
-        contact.m_iFirstNumber >= 2 ? ZefMessageId::ContactWithoutSymbol : ZefMessageId::ContactIncomplete,
-        ZefSeverity::Error, m_sArticleNumber, m_sVariant, decimal(contact.m_iFirstNumber), at, contact.m_sFields);
+    ZefMessages::tell(contact.m_iFirstNumber >= 2 ? ZefMessageId::ContactWithoutSymbol
+                                                  : ZefMessageId::ContactIncomplete,
+                      m_sArticleNumber, m_sVariant, decimal(contact.m_iFirstNumber), at, contact.m_sFields);
 }
 
 void ZefContactorDefinition::fillArticleProperties(EPropertyList& properties) const
@@ -241,22 +241,20 @@ void ZefContactorDefinition::createContactorTemplates(IPartsManagement& parts) c
         const int designations = ZefContactGroupFinder::addDesignations(group, properties);
         // A device of two or three contacts has three connection points.
         if (group.size() > 1 && designations != 3)
-            ZefErrorManager::getInstance()->outputMessage(designations < 3 ? ZefMessageId::ContactorFewerDesignations
-                                                                           : ZefMessageId::ContactorMoreDesignations,
-                                                          ZefSeverity::Error, m_sArticleNumber, m_sVariant);
+            ZefMessages::tell(designations < 3 ? ZefMessageId::ContactorFewerDesignations
+                                               : ZefMessageId::ContactorMoreDesignations,
+                              m_sArticleNumber, m_sVariant);
         parts.addTemplate(m_sArticleNumber, m_sVariant, tag, properties, first);
         first = false;
     };
     // A contact that gives no function definition (by its component flag and symbol) makes no
     // template: it is named with its values.
     const auto skipped = [&](const ZefOneContactDefinition& contact) {
-        ZefNotConverted::outputAtLine(
-            contact.m_sFile, contact.m_iLine,
-            ZefErrorManager::text(ZefMessageId::NotConvertedBecause, decimal(997037),
-                                  ZefErrorManager::text(ZefMessageId::HoldsValue, contact.m_sFields), describe(),
-                                  ZefErrorManager::text(ZefMessageId::ReasonContactWithoutFunction,
-                                                        decimal(contact.m_iBauteilFlag),
-                                                        decimal(contact.m_iSymbolNumber))));
+        ZefNotConverted::tellAtLine(
+            contact.m_sFile, contact.m_iLine, ZefMessageId::NotConvertedBecause, decimal(997037),
+            ZefErrorManager::text(ZefMessageId::HoldsValue, contact.m_sFields), describe(),
+            ZefErrorManager::text(ZefMessageId::ReasonContactWithoutFunction, decimal(contact.m_iBauteilFlag),
+                                  decimal(contact.m_iSymbolNumber)));
     };
     finder.forEachGroup(m_lstContacts, take, skipped);
 }

@@ -2,6 +2,7 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefPropertyId.h"
 #include "frame/ZefUnmappedValues.h"
 #include "symbols/ZefArticleKindCheck.h"
@@ -125,9 +126,8 @@ void zefNameWhatAnUpdateKeeps(const ZefArticlePropertyRow* rows, std::size_t cou
         }
         if (written.valueOf(partNumber, i) == value)
             continue;
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::UpdateKeepsArticleValue, ZefSeverity::Message,
-                                                      catalogue, ZefErrorManager::text(what), partNumber,
-                                                      quoted(value));
+        ZefMessages::tell(ZefMessageId::UpdateKeepsArticleValue, catalogue, ZefErrorManager::text(what), partNumber,
+                          quoted(value));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
+#include "frame/ZefMessages.h"
 #include "frame/ZefNotConverted.h"
 #include "frame/ZefOldParameter.h"
 #include "frame/ZefPlace.h"
@@ -192,16 +193,14 @@ void ZefSymbolImport::nameSkippedSymbol()
         m_bSkippedForId = false;
         int iNumber = 0;
         m_sSkippedNumber.get(iNumber);
-        ZefNotConverted::outputAtLine(
-            m_sSkippedFile, m_iSkippedLine,
-            ZefErrorManager::text(ZefMessageId::SymbolIdTwice, m_sSkippedNumber, m_sSkippedName,
-                                  EString::number(static_cast<long long>(static_cast<std::uint16_t>(iNumber))),
-                                  m_skippedFor.sName, EString::number(static_cast<long long>(m_skippedFor.iLine))));
+        ZefNotConverted::tellAtLine(m_sSkippedFile, m_iSkippedLine, ZefMessageId::SymbolIdTwice, m_sSkippedNumber,
+                                    m_sSkippedName,
+                                    EString::number(static_cast<long long>(static_cast<std::uint16_t>(iNumber))),
+                                    m_skippedFor.sName, EString::number(static_cast<long long>(m_skippedFor.iLine)));
         return;
     }
-    ZefNotConverted::outputAtLine(
-        m_sSkippedFile, m_iSkippedLine,
-        ZefErrorManager::text(ZefMessageId::SymbolNumberBelowZero, m_sSkippedNumber, m_sSkippedName));
+    ZefNotConverted::tellAtLine(m_sSkippedFile, m_iSkippedLine, ZefMessageId::SymbolNumberBelowZero, m_sSkippedNumber,
+                                m_sSkippedName);
 }
 
 bool ZefSymbolImport::process(ZefEntry& entry)
@@ -361,14 +360,13 @@ bool ZefSymbolImport::gaveItsSymbols() const
                                   ? ZefErrorManager::text(ZefMessageId::PlaceFileLine, fileName,
                                                           EString::number(static_cast<long long>(m_iAnnouncedLine)))
                                   : fileName;
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileCutShort, ZefSeverity::Error, where,
-                                                      EString::number(static_cast<long long>(m_iAnnouncedSymbols)),
-                                                      EString::number(static_cast<long long>(m_iReadSymbols)));
+        ZefMessages::tell(ZefMessageId::SymbolFileCutShort, where,
+                          EString::number(static_cast<long long>(m_iAnnouncedSymbols)),
+                          EString::number(static_cast<long long>(m_iReadSymbols)));
         bGave = false;
     }
     if (DMSymbolQuery(static_cast<DbDatabaseId>(m_ulDatabaseId), 0).getSymbols() != 0) {
-        ZefErrorManager::getInstance()->outputMessage(ZefMessageId::SymbolFileWithoutSymbols, ZefSeverity::Error,
-                                                      fileName);
+        ZefMessages::tell(ZefMessageId::SymbolFileWithoutSymbols, fileName);
         bGave = false;
     }
     return bGave;
