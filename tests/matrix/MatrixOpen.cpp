@@ -1,8 +1,37 @@
 #include "MatrixOpen.h"
 
+#include "MatrixFields.h"
+
 #include <algorithm>
 
 namespace matrix {
+
+namespace {
+
+// The fields of a row as the tables write them.
+const char* fieldsOf(const Fields& fields) { return fields.letters(); }
+
+// A record on a box of old symbol -20, whose records are named as skipped, that acts all the same:
+// WHAT it does.
+OpenRow actsOnSkippedBox(int record, const Fields& fields, const std::string& what)
+{
+    return {"component",
+            {{-20}},
+            record,
+            fieldsOf(fields),
+            nullptr,
+            "alone",
+            kept(std::to_string(record) + " on a box of old symbol -20, whose records are named as skipped: " + what)};
+}
+
+// A number of a record at the edge EDGE: what becomes of it.
+OpenRow atEdge(const char* family, std::vector<MemberId> members, int record, const std::string& edge,
+               const char* shows)
+{
+    return {family, std::move(members), record, fieldsOf({number()}), nullptr, kept("edge " + edge), shows};
+}
+
+} // namespace
 
 const std::vector<OpenRow>& openRows()
 {
@@ -19,136 +48,51 @@ const std::vector<OpenRow>& openRows()
          "visible-name format the host gives the box; the stand-in gives no function such a format"},
 
         // Records of a box of old symbol -20, whose records are named as skipped, that act all the same.
-        {"component",
-         {{-20}},
-         956,
-         "=1",
-         nullptr,
-         "alone",
-         "956 on a box of old symbol -20, whose records are named as skipped: it changes the page names of the whole "
-         "project all the same"},
-        {"component",
-         {{-20}},
-         957,
-         "=1",
-         nullptr,
-         "alone",
-         "957 on a box of old symbol -20, whose records are named as skipped: it changes the device tags of the whole "
-         "project all the same"},
-        {"component",
-         {{-20}},
-         958,
-         "=1",
-         nullptr,
-         "alone",
-         "958 on a box of old symbol -20, whose records are named as skipped: it changes the terminal and plug tags of "
-         "the whole "
-         "project all the same"},
-        {"component",
-         {{-20}},
-         107002,
-         "f",
-         nullptr,
-         "alone",
-         "107002 on a box of old symbol -20, whose records are named as skipped: the form it names is in the "
-         "project"},
-        {"component",
-         {{-20}},
-         202,
-         "n,n,n,n,f,l",
-         nullptr,
-         "alone",
-         "202 on a box of old symbol -20, whose records are named as skipped: the bitmap is copied, and its position "
-         "and text are neither written nor named"},
-        {"component",
-         {{-20}},
-         203001,
-         "f",
-         nullptr,
-         "alone",
-         "203001 on a box of old symbol -20, whose records are named as skipped: the document is copied"},
-        {"component",
-         {{-20}},
-         108002,
-         "f",
-         nullptr,
-         "alone",
-         "108002 on a box of old symbol -20, whose records are named as skipped: the form it names is in the "
-         "project"},
-        {"component",
-         {{-20}},
-         997034,
-         "t,n,l",
-         nullptr,
-         "alone",
-         "997034 on a box of old symbol -20, whose records are named as skipped: the plant is in the project"},
-        {"component",
-         {{-20}},
-         997035,
-         "t,n,l",
-         nullptr,
-         "alone",
-         "997035 on a box of old symbol -20, whose records are named as skipped: the location is in the project"},
+        actsOnSkippedBox(956, {fixed("1")}, "it changes the page names of the whole project all the same"),
+        actsOnSkippedBox(957, {fixed("1")}, "it changes the device tags of the whole project all the same"),
+        actsOnSkippedBox(958, {fixed("1")}, "it changes the terminal and plug tags of the whole project all the same"),
+        actsOnSkippedBox(107002, {file()}, "the form it names is in the project"),
+        actsOnSkippedBox(202, {numbers(4), file(), language()},
+                         "the bitmap is copied, and its position and text are neither written nor named"),
+        actsOnSkippedBox(203001, {file()}, "the document is copied"),
+        actsOnSkippedBox(108002, {file()}, "the form it names is in the project"),
+        actsOnSkippedBox(997034, {text(), number(), language()}, "the plant is in the project"),
+        actsOnSkippedBox(997035, {text(), number(), language()}, "the location is in the project"),
         {"parameter",
          {{5700, 0}},
          1382,
-         "f",
+         fieldsOf({file()}),
          nullptr,
          "alone",
          "1382: the form it names is imported, and the value is named as not converted (as no number)"},
 
         // Values read and written nowhere, or written otherwise, for being out of the range of their
         // destination.
-        {"component",
-         {},
-         26,
-         "n",
-         nullptr,
-         "edge -3",
-         "a potential arrow's sort number (26) below 0 is written as 65533 without a word"},
-        {"component",
-         {},
-         26,
-         "n",
-         nullptr,
-         "edge 2147483647",
-         "a potential arrow's sort number (26) above 65535 is written as 65535 without a word"},
-        {"component",
-         {},
-         280003,
-         "n",
-         nullptr,
-         "edge -3",
-         "a drawing string's number (280003) below 0 is written nowhere and not named"},
-        {"parameter", {{5700, 0}}, 1685, "n", nullptr, "edge 0", "a plot-frame value 1685 of 0 is written nowhere"},
-        {"parameter",
-         {{5700, 0}},
-         1685,
-         "n",
-         nullptr,
-         "edge 2147483648",
-         "a plot-frame value 1685 beyond what the field takes is written nowhere and not named"},
-        {"parameter", {{5700, 0}}, 1686, "n", nullptr, "edge 0", "a plot-frame value 1686 of 0 is written otherwise"},
-        {"parameter",
-         {{5700, 0}},
-         1686,
-         "n",
-         nullptr,
-         "edge 2147483648",
-         "a plot-frame value 1686 beyond what the field takes is written otherwise and not named"},
+        atEdge("component", {}, 26, "-3",
+               "a potential arrow's sort number (26) below 0 is written as 65533 without a word"),
+        atEdge("component", {}, 26, "2147483647",
+               "a potential arrow's sort number (26) above 65535 is written as 65535 without a word"),
+        atEdge("component", {}, 280003, "-3",
+               "a drawing string's number (280003) below 0 is written nowhere and not named"),
+        atEdge("parameter", {{5700, 0}}, 1685, "0", "a plot-frame value 1685 of 0 is written nowhere"),
+        atEdge("parameter", {{5700, 0}}, 1685, "2147483648",
+               "a plot-frame value 1685 beyond what the field takes is written nowhere and not named"),
+        atEdge("parameter", {{5700, 0}}, 1686, "0", "a plot-frame value 1686 of 0 is written otherwise"),
+        atEdge("parameter", {{5700, 0}}, 1686, "2147483648",
+               "a plot-frame value 1686 beyond what the field takes is written otherwise and not named"),
 
         // A value in another place than the format puts it.
         {"macro",
          {{600, 2}},
          608,
-         "l",
+         fieldsOf({language()}),
          nullptr,
          "alone",
          "the description of a fluid macro is on its macro box, but not on its macro page"},
         {"macro",
          {{600, 2}},
          708,
-         "l",
+         fieldsOf({language()}),
          nullptr,
          "alone",
          "the description of a fluid macro is on its macro box, but not on its macro page"},
