@@ -37,6 +37,13 @@ std::vector<Lands> articleAt(int position)
     return lands;
 }
 
+// The drawing command COMMAND of a drawing string: record 116 with the command as its sub-number
+// (116002 a rectangle).
+Row drawn(int command, const Fields& values, const char* before, const char* note, std::vector<Lands> lands = {})
+{
+    return drawCommand(116000, command, values, before, note, std::move(lands));
+}
+
 // Article POSITION of a component (record 15 + POSITION): part number, count, texts, type and kind
 // codes, variant.
 Row article(int position)
@@ -301,32 +308,29 @@ const Family& componentFamily()
              {fixed("1"), numbers(4)},
              "",
              "drawing command written without its sub-number: read with its first field, a line"},
-            {116001, {fixed("1"), numbers(4)}, "", "drawing command: line"},
-            {116002, {fixed("2"), numbers(4)}, "", "drawing command: rectangle"},
-            {116003, {fixed("3"), numbers(4)}, "", "drawing command: filled rectangle"},
-            {116004, {fixed("4"), numbers(3)}, "", "drawing command: circle"},
-            {116005, {fixed("5"), numbers(3)}, "", "drawing command: filled circle"},
-            {116006, {fixed("6"), numbers(5)}, "", "drawing command: arc"},
-            {116007, {fixed("7"), numbers(5)}, "", "drawing command: segment"},
-            {116008, {fixed("8"), numbers(5)}, "", "drawing command: filled segment"},
-            {116009, {fixed("9")}, "", "drawing command: command without a drawing"},
-            {116010, {fixed("10"), numbers(4)}, "", "drawing command: line attributes"},
-            {116011, {fixed("11"), numbers(5), language()}, "", "drawing command: text", {{6, "DmgText", "text"}}},
-            {116012, {fixed("12")}, "", "drawing command: command without a drawing"},
-            {116013, {fixed("13")}, "", "drawing command: command without a drawing"},
-            {116014, {fixed("14")}, "", "drawing command: command without a drawing"},
-            {116015, {fixed("15")}, "", "drawing command: command without a drawing"},
-            {116016, {fixed("16"), numbers(2)}, "", "drawing command: line type and pen"},
-            {116017, {fixed("17"), numbers(4)}, "", "drawing command: ellipse"},
-            {116018, {fixed("18"), numbers(4)}, "", "drawing command: filled ellipse"},
-            {116019, {fixed("19"), fixed("0"), numbers(2)}, "", "drawing command: polyline"},
-            {116020, {fixed("20"), numbers(2)}, "", "drawing command: line width and end"},
-            {116019,
-             {fixed("19"), fixed("1"), numbers(2)},
-             "116019 19,0,2,0",
-             "drawing command: further point of a polyline"},
-            {116254, {fixed("254"), numbers(4)}, "", "drawing command: shielding rectangle"},
-            {116021, {fixed("21"), numbers(6)}, "", "drawing string: position and format of a device property text"},
+            drawn(1, {numbers(4)}, "", "drawing command: line"),
+            drawn(2, {numbers(4)}, "", "drawing command: rectangle"),
+            drawn(3, {numbers(4)}, "", "drawing command: filled rectangle"),
+            drawn(4, {numbers(3)}, "", "drawing command: circle"),
+            drawn(5, {numbers(3)}, "", "drawing command: filled circle"),
+            drawn(6, {numbers(5)}, "", "drawing command: arc"),
+            drawn(7, {numbers(5)}, "", "drawing command: segment"),
+            drawn(8, {numbers(5)}, "", "drawing command: filled segment"),
+            drawn(9, {}, "", "drawing command: command without a drawing"),
+            drawn(10, {numbers(4)}, "", "drawing command: line attributes"),
+            drawn(11, {numbers(5), language()}, "", "drawing command: text", {{6, "DmgText", "text"}}),
+            drawn(12, {}, "", "drawing command: command without a drawing"),
+            drawn(13, {}, "", "drawing command: command without a drawing"),
+            drawn(14, {}, "", "drawing command: command without a drawing"),
+            drawn(15, {}, "", "drawing command: command without a drawing"),
+            drawn(16, {numbers(2)}, "", "drawing command: line type and pen"),
+            drawn(17, {numbers(4)}, "", "drawing command: ellipse"),
+            drawn(18, {numbers(4)}, "", "drawing command: filled ellipse"),
+            drawn(19, {fixed("0"), numbers(2)}, "", "drawing command: polyline"),
+            drawn(20, {numbers(2)}, "", "drawing command: line width and end"),
+            drawn(19, {fixed("1"), numbers(2)}, "116019 19,0,2,0", "drawing command: further point of a polyline"),
+            drawn(254, {numbers(4)}, "", "drawing command: shielding rectangle"),
+            drawn(21, {numbers(6)}, "", "drawing string: position and format of a device property text"),
             {117,
              {numbers(4), language()},
              "",

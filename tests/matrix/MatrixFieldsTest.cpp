@@ -44,11 +44,16 @@ TEST(MatrixFields, ARowThatCannotMeanWhatItSaysStopsTheTables)
     };
     const Case cases[] = {
         {"a fixed value with the comma that would end its field", [] { fixed("A,B"); }},
-        {"a repeated field before the last", [] { Fields{repeated(text()), number()}; }},
+        {"a repeated field before the last",
+         [] {
+             Fields{repeated(text()), number()};
+         }},
         {"a repeated fixed value", [] { repeated(fixed("3")); }},
         {"a count of no fields", [] { texts(0); }},
         {"a field kind the matrix does not write",
-         [] { markRecord(Record{16, "t,x"}, "PLOGO.BMP"); }},
+         [] {
+             markRecord(Record{16, "t,x"}, "PLOGO.BMP");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -112,6 +112,15 @@ struct Family {
     std::vector<Record> records;
 };
 
+// A drawing command COMMAND, which the reader numbers FIRST + COMMAND (a drawing string's record 116
+// with the command as its sub-number, 116002; a symbol variant's "1110 <command>,<values>",
+// 1110002): its first field is the command, then VALUES.
+inline Row drawCommand(int first, int command, const Fields& values, const char* before, const char* note,
+                       std::vector<Lands> lands = {})
+{
+    return {first + command, Fields{fixed(std::to_string(command))}.then(values), before, note, std::move(lands)};
+}
+
 // The records of typed rows, and the members of typed members (each has record() or member()).
 template <typename TypedRow> std::vector<Record> recordList(std::initializer_list<TypedRow> rows)
 {

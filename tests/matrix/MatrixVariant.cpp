@@ -17,11 +17,21 @@
 // matched against, and a drawing of its own so that it is not dropped as empty). The record under test
 // follows the setup, with the lines of its "before" in front of it, and the matrix ends the file with
 // a line "1110 1,-50,-50,50,50" (the drawing that a record for the next drawing element acts on),
-// "1150" and "1151". Draw commands are written "1110 <command>,<values>": the first field of each row
-// is its command.
+// "1150" and "1151".
 #include "MatrixTables.h"
 
 namespace matrix {
+
+namespace {
+
+// The draw command COMMAND of a variant: "1110 <command>,<values>", which the reader numbers 1110
+// x 1000 + command.
+Row drawn(int command, const Fields& values, const char* before, const char* note, std::vector<Lands> lands = {})
+{
+    return drawCommand(1110000, command, values, before, note, std::move(lands));
+}
+
+} // namespace
 
 const Family& variantFamily()
 {
@@ -100,51 +110,34 @@ const Family& variantFamily()
              {numbers(2)},
              "",
              "an extent of the variant; its second value chooses the offset of terminal texts above"},
-            {1110000, {fixed("0")}, "", "draw command 0: no such command, the variant refuses it"},
-            {1110001, {fixed("1"), numbers(4)}, "", "line: start x, y, end x, y"},
-            {1110002, {fixed("2"), numbers(4)}, "", "rectangle: first corner x, y, second corner x, y"},
-            {1110003, {fixed("3"), numbers(4)}, "", "filled rectangle: first corner x, y, second corner x, y"},
-            {1110004, {fixed("4"), numbers(3)}, "", "circle: centre x, y, diameter"},
-            {1110005, {fixed("5"), numbers(3)}, "", "filled circle: centre x, y, diameter"},
-            {1110006, {fixed("6"), numbers(5)}, "", "arc: centre x, y, start angle, end angle, diameter"},
-            {1110007, {fixed("7"), numbers(5)}, "", "segment: centre x, y, start angle, end angle, diameter"},
-            {1110008, {fixed("8"), numbers(5)}, "", "filled segment: centre x, y, start angle, end angle, diameter"},
-            {1110009,
-             {fixed("9")},
-             "",
-             "draw command 9: no such command, the variant refuses it (it counts as drawing all the same)"},
-            {1110010,
-             {fixed("10"), numbers(4)},
-             "",
-             "line attributes for what follows: line type (negative: invisible), pen, pattern length, line width"},
-            {1110011,
-             {fixed("11"), numbers(5), language()},
-             "",
-             "text: x, y, text size, angle, justification, the text",
-             {{6, "DmgText", "text"}}},
-            {1110012, {fixed("12")}, "", "draw command 12: no such command, the variant refuses it"},
-            {1110013, {fixed("13")}, "", "draw command 13: no such command, the variant refuses it"},
-            {1110014, {fixed("14")}, "", "draw command 14: no such command, the variant refuses it"},
-            {1110015, {fixed("15")}, "", "draw command 15: no such command, the variant refuses it"},
-            {1110016,
-             {fixed("16"), numbers(2)},
-             "",
-             "line attributes for what follows: line type, pen (pattern length 4, width 0)"},
-            {1110017, {fixed("17"), numbers(4)}, "", "ellipse: centre x, y, x radius, y radius"},
-            {1110018, {fixed("18"), numbers(4)}, "", "filled ellipse: centre x, y, x radius, y radius"},
-            {1110019,
-             {fixed("19"), fixed("0"), fixed("2"), number()},
-             "",
-             "polyline: 0, declared point count, flags (1 closed, 3 filled); its points follow"},
-            {1110019,
-             {fixed("19"), fixed("1"), numbers(2)},
-             "1110 19,0,2,0\n1110 19,1,0,0",
-             "a point of the polyline before it: 1, x, y"},
-            {1110020,
-             {fixed("20"), numbers(2)},
-             "",
-             "line width and line end type: a variant does not take this command"},
-            {1110254, {fixed("254"), numbers(4)}, "", "shielding rectangle: first corner x, y, second corner x, y"},
+            drawn(0, {}, "", "draw command 0: no such command, the variant refuses it"),
+            drawn(1, {numbers(4)}, "", "line: start x, y, end x, y"),
+            drawn(2, {numbers(4)}, "", "rectangle: first corner x, y, second corner x, y"),
+            drawn(3, {numbers(4)}, "", "filled rectangle: first corner x, y, second corner x, y"),
+            drawn(4, {numbers(3)}, "", "circle: centre x, y, diameter"),
+            drawn(5, {numbers(3)}, "", "filled circle: centre x, y, diameter"),
+            drawn(6, {numbers(5)}, "", "arc: centre x, y, start angle, end angle, diameter"),
+            drawn(7, {numbers(5)}, "", "segment: centre x, y, start angle, end angle, diameter"),
+            drawn(8, {numbers(5)}, "", "filled segment: centre x, y, start angle, end angle, diameter"),
+            drawn(9, {}, "",
+                  "draw command 9: no such command, the variant refuses it (it counts as drawing all the same)"),
+            drawn(10, {numbers(4)}, "",
+                  "line attributes for what follows: line type (negative: invisible), pen, pattern length, line width"),
+            drawn(11, {numbers(5), language()}, "", "text: x, y, text size, angle, justification, the text",
+                  {{6, "DmgText", "text"}}),
+            drawn(12, {}, "", "draw command 12: no such command, the variant refuses it"),
+            drawn(13, {}, "", "draw command 13: no such command, the variant refuses it"),
+            drawn(14, {}, "", "draw command 14: no such command, the variant refuses it"),
+            drawn(15, {}, "", "draw command 15: no such command, the variant refuses it"),
+            drawn(16, {numbers(2)}, "", "line attributes for what follows: line type, pen (pattern length 4, width 0)"),
+            drawn(17, {numbers(4)}, "", "ellipse: centre x, y, x radius, y radius"),
+            drawn(18, {numbers(4)}, "", "filled ellipse: centre x, y, x radius, y radius"),
+            drawn(19, {fixed("0"), fixed("2"), number()}, "",
+                  "polyline: 0, declared point count, flags (1 closed, 3 filled); its points follow"),
+            drawn(19, {fixed("1"), numbers(2)}, "1110 19,0,2,0\n1110 19,1,0,0",
+                  "a point of the polyline before it: 1, x, y"),
+            drawn(20, {numbers(2)}, "", "line width and line end type: a variant does not take this command"),
+            drawn(254, {numbers(4)}, "", "shielding rectangle: first corner x, y, second corner x, y"),
             {1111,
              {numbers(12)},
              "",
