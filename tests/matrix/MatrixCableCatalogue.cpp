@@ -1,4 +1,4 @@
-// The entries of the old cable catalogue, and the project records of cable definitions.
+// The entries of the old cable catalogue.
 //
 // The catalogue is a binary file (see the demo's KABEL.KLB): an 80-byte header whose little-endian
 // 16-bit number at offset 8 is the last index n (negative: no entries), n + 1 index entries of 6 bytes
@@ -12,19 +12,17 @@
 // protective-earth wire first, optionally followed by "/" and the wires per bundle), the wire strings
 // of its wire kind, for named wires a cross-section list and one byte per wire, and a closing byte.
 //
-// A record row is one entry the matrix adds to the demo's catalogue: its number is the entry's flag
-// byte, which stands between its second and third field; every other field is one string, except a
-// field "=#N", which is one byte of value N. In a constant, "+" stands for the comma between sizes. A
-// named wire's string is its attribute digit directly followed by its name; the rows give it as two
-// fields, the digit and the name, which the matrix writes as one string. The rows with a number of
-// 997000 and above are records of the project file's head (DEMO.ZEF, before its first page), not of
-// the catalogue; they count for the project members.
+// A row is one entry the matrix adds to the demo's catalogue (CableEntry): its flag byte, and the
+// strings and bytes that follow the description; the cable type and the description are marks of
+// their own. A named wire is its attribute digit directly followed by its name, one string.
 //
 // A member is one way the catalogue is read: by the project import from the project's folder, or by
 // the cable import operation with an article import mode (article numbers made of the cable type, "-",
 // the wire-count text, "-", the cross-section). In a project a definition shows where a cable of its
-// type is placed.
+// type is placed. The project's own cable definitions are records of the project header.
 #include "MatrixTables.h"
+
+#include <algorithm>
 
 namespace matrix {
 
@@ -34,8 +32,45 @@ namespace {
 // article it creates (mode 0); an update (modes 1 and 2, whose article an earlier catalogue made)
 // writes the type again and keeps the description.
 const std::vector<Lands> kCableArticle = {
-    Lands{0, "PartsArticle", "22030.0"}.on({10, 11, 12}),
-    Lands{1, "PartsArticle", "22004.0"}.on({10}),
+    Lands{0, "PartsArticle", "22030.0"}.on({byOperation(0).number, byOperation(1).number, byOperation(2).number}),
+    Lands{1, "PartsArticle", "22004.0"}.on({byOperation(0).number}),
+};
+
+// A string of the list of sizes: sizes separated by commas, each a wire count N (N + 2048 puts a
+// protective-earth wire first), optionally followed by "/" and the wires per bundle.
+Field sizes(std::string list)
+{
+    // The runner writes a comma between sizes for a "+": a fixed value holds no comma.
+    std::replace(list.begin(), list.end(), ',', '+');
+    return fixed(list);
+}
+
+// A byte of value VALUE.
+Field byte(int value) { return fixed("#" + std::to_string(value)); }
+
+// The list of sizes of named wires, one wire of each attribute given, then the wires: a named
+// wire's string is its attribute digit (0 none, 1 protective earth, 2 second potential, 4 shield)
+// directly followed by its name, which the runner writes from the digit's field and a mark.
+Fields namedWires(const std::vector<int>& attributes)
+{
+    std::vector<Field> fields = {sizes(std::to_string(attributes.size()))};
+    for (int attribute : attributes) {
+        fields.push_back(fixed(std::to_string(attribute)));
+        fields.push_back(text());
+    }
+    return Fields(fields);
+}
+
+// An entry of the catalogue: its flag byte (bits 0 and 1 the wire kind, bit 2 an outer shield, bit
+// 3 shielded bundles), then the strings and bytes after the type and the description.
+struct CableEntry {
+    int flags;
+    Fields rest;
+    const char* note;
+    std::vector<Lands> lands = kCableArticle;
+
+    // The record number is the flag byte.
+    Record record() const { return Row{flags, Fields{text(), language()}.then(rest), "", note, lands}.record(); }
 };
 
 } // namespace
@@ -44,67 +79,55 @@ const Family& cableCatalogueFamily()
 {
     static const Family family{
         "cable catalogue",
-        {
-            {1, 0, "", "KABEL.KLB beside the project, read by the project import"},
-            {1326, 0, "1326 MATRIXKB",
+        memberList<CatalogueReading>({
+            {besideProject(), "KABEL.KLB beside the project, read by the project import"},
+            {namedByParameter(1326, "MATRIXKB"),
              "no KABEL.KLB: the project import reads the catalogue that project parameter 1326 names (setup line in "
              "projekt.v5s; the catalogue is written as MATRIXKB.KLB)"},
-            {10, 0, "",
+            {byOperation(0),
              "the cable import operation with article import mode 0: creates missing articles, leaves existing ones "
              "alone"},
-            {11, 0, "", "article import mode 1: updates existing articles and creates none"},
-            {12, 0, "", "article import mode 2: creates missing articles and updates existing ones"},
-        },
-        {
-            {0, "t,l,=3,=#0", "", "no wires: the definition keeps its wire count 3", kCableArticle},
-            {1, "t,l,=5,=#0", "", "numbered wires 1 to 5", kCableArticle},
-            {1, "t,l,=2053,t,=#0", "",
+            {byOperation(1), "article import mode 1: updates existing articles and creates none"},
+            {byOperation(2), "article import mode 2: creates missing articles and updates existing ones"},
+        }),
+        recordList<CableEntry>({
+            {0, {sizes("3"), byte(0)}, "no wires: the definition keeps its wire count 3"},
+            {1, {sizes("5"), byte(0)}, "numbered wires 1 to 5"},
+            {1,
+             {sizes("2053"), text(), byte(0)},
              "numbered wires with a protective-earth wire first (2053 is 5 with the PE bit): the string after the "
-             "sizes names the PE wire, then wires 1 to 4",
-             kCableArticle},
-            {1, "t,l,=2053+2051,t,=#0", "",
-             "two sizes with the PE bit: the PE wire's name is read once and serves both", kCableArticle},
-            {1, "t,l,=12/3,=#0", "", "12 numbered wires in bundles of 3", kCableArticle},
-            {1, "t,l,=5,=#0,=#7", "",
-             "a byte left after the closing byte: reported as unexpected data only; the definition stays",
-             kCableArticle},
-            {5, "t,l,=3,=#0", "",
-             "numbered wires with an outer shield: a shield template named by the shield name (SH, or the project's)",
-             kCableArticle},
-            {2, "t,l,=3,t,t,t,=#0", "", "coloured wires: one colour string per wire", kCableArticle},
-            {2, "t,l,=3+5,t,t,t,t,t,=#0", "",
-             "coloured wires of two sizes: the second reads only the two colours the first did not", kCableArticle},
-            {2, "t,l,=5,t,t", "",
-             "coloured wires whose strings end before the entry does: the whole entry is dropped (a trace only)",
-             kCableArticle},
-            {10, "t,l,=6/3,t,t,=SH1,t,t,=SH2,=#0", "",
-             "coloured wires in shielded bundles: a wire whose name holds SH is the shield of its bundle",
-             kCableArticle},
-            {3, "t,l,=3,=0,t,=1,t,=4,t", "",
+             "sizes names the PE wire, then wires 1 to 4"},
+            {1,
+             {sizes("2053,2051"), text(), byte(0)},
+             "two sizes with the PE bit: the PE wire's name is read once and serves both"},
+            {1, {sizes("12/3"), byte(0)}, "12 numbered wires in bundles of 3"},
+            {1,
+             {sizes("5"), byte(0), byte(7)},
+             "a byte left after the closing byte: reported as unexpected data only; the definition stays"},
+            {5,
+             {sizes("3"), byte(0)},
+             "numbered wires with an outer shield: a shield template named by the shield name (SH, or the project's)"},
+            {2, {sizes("3"), texts(3), byte(0)}, "coloured wires: one colour string per wire"},
+            {2,
+             {sizes("3,5"), texts(5), byte(0)},
+             "coloured wires of two sizes: the second reads only the two colours the first did not"},
+            {2,
+             {sizes("5"), texts(2)},
+             "coloured wires whose strings end before the entry does: the whole entry is dropped (a trace only)"},
+            {10,
+             {sizes("6/3"), texts(2), fixed("SH1"), texts(2), fixed("SH2"), byte(0)},
+             "coloured wires in shielded bundles: a wire whose name holds SH is the shield of its bundle"},
+            {3, namedWires({0, 1, 4}),
              "named wires: attribute digit (1 protective earth, 2 second potential, 4 shield) and name; no "
-             "cross-section list and no closing byte (a byte after the wires would be read as the list)",
-             kCableArticle},
-            {3, "t,l,=3,=0,t,=0,t,=4,t,=150;250:2,=#35,=#3,=#51,=#0", "",
+             "cross-section list and no closing byte (a byte after the wires would be read as the list)"},
+            {3, namedWires({0, 0, 4}).then({fixed("150;250:2"), byte(35), byte(3), byte(51), byte(0)}),
              "named wires with a cross-section list (1.5 and 2.5, code 2) and one byte per wire: cross-section number "
-             "in its high half, bundle in its low half",
-             kCableArticle},
-            {3, "t,l,=2,=0,t,=0,t,n,=#16,=#16,=#0", "",
+             "in its high half, bundle in its low half"},
+            {3, namedWires({0, 0}).then({number(), byte(16), byte(16), byte(0)}),
              "named wires with a cross-section list of one entry: the value times 0.01 is the cross-section of the "
-             "definition and, by the wire bytes 16, of both wires",
-             kCableArticle},
-            {7, "t,l,=3,=0,t,=0,t,=4,t", "", "named wires with an outer shield; no cross-section list", kCableArticle},
-            {997008, "t,n,l,n,n,n", "",
-             "cable definition of the project: cable type, flags (as the flag byte), description, wire count, wires "
-             "per bundle, a sixth value"},
-            {997009, "t,n", "997008 MATRIXW,2,Matrix cable,3,0,0",
-             "a wire of the last cable definition: name, attributes (1 protective earth, 2 second potential, 4 "
-             "shield)"},
-            {997025, "r,t,n", "997008 MATRIXW,3,Matrix cable,1,0,0\n997009 BK,0",
-             "completes the last wire: cross-section, a field nobody reads, bundle"},
-            {997040, "t,n,r,r,r,r,r,n,l", "",
-             "cable definition with cross-sections: cable type, flags, five cross-sections (0 for none), cross-section "
-             "code, description"},
-        },
+             "definition and, by the wire bytes 16, of both wires"},
+            {7, namedWires({0, 0, 4}), "named wires with an outer shield; no cross-section list"},
+        }),
     };
     return family;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 
 namespace matrix {
 
@@ -58,6 +59,11 @@ MarkedRecord markRecord(const Record& record, const std::string& fileName, char 
             value = fileName;
             marked.namesFile = true;
             marked.file = fileName;
+        } else if (kind != "t" && kind != "l" && kind != "s" && kind != "g") {
+            throw std::invalid_argument("record " + std::to_string(record.number) +
+                                        " has a field of no kind the matrix "
+                                        "writes: '" +
+                                        kind + "' (MatrixFields.h)");
         } else {
             Mark mark;
             mark.field = static_cast<int>(i);

@@ -429,13 +429,11 @@ std::string projectPlacing(const std::string& component)
 // write a type and a description of their own, and the project places a cable or plug of that type.
 class CatalogueFile : public FamilyFile {
 public:
-    // The rows of the project's own definitions are the project header's; a project member judges a
-    // row by what the entry gives the cable or plug, so a row whose entry gives it nothing to take
-    // (a plug without pins) is the catalogue operation's only.
+    // A project member judges a row by what the entry gives the cable or plug, so a row whose entry
+    // gives it nothing to take (a plug without pins) is the catalogue operation's only (the project's
+    // own definitions are the project header's rows).
     bool holds(const Member& member, const Record& record) const override
     {
-        if (record.number >= 997000)
-            return false;
         const std::vector<std::string> kinds = kindsOf(record.fields);
         return isOperation(member) || std::count_if(kinds.begin() + 2, kinds.end(), [](const std::string& kind) {
                                           return kind == "t" || kind == "l" || kind == "s";

@@ -7,9 +7,9 @@
 // Components follow, each started by "850 x,y,0,<type flag>,<symbol number>,0"; record 751 ends the
 // macro. The macro number and the kind of macro come from the import request, not from the file.
 //
-// A member is one way the macro starts: its number is the record that starts it, its type a running
-// number that tells apart the members of one start record, its setup the lines that follow the first
-// line and start the macro. The record under test follows the setup (with the lines of its "before" in
+// A member is one way the macro starts (MacroStart): the record that starts it, a running number
+// that tells apart the members of one start record, and the lines that follow the first line and
+// start the macro. The record under test follows the setup (with the lines of its "before" in
 // front of it), and the matrix ends the file with a free text and "751" (a record that ends the macro
 // leaves the text outside it). The bullet of the macro variables is the byte
 // 0x95 of the old code page.
@@ -21,7 +21,7 @@ const Family& macroFamily()
 {
     static const Family family{
         "macro",
-        {
+        memberList<MacroStart>({
             {600, 0, "600 12",
              "started by 600: variant -1, so the page is named by the macro number alone and the box gets variant 0"},
             {901, 0, "901 12", "started by 901, as by 600"},
@@ -37,74 +37,91 @@ const Family& macroFamily()
              "a fluid macro: a component of a fluid-power type flag (180) anywhere in the file makes it one"},
             {600, 3, "600 12\n700 6",
              "record 700 gives the box another number without starting a macro: the box is VEMORA5.6"},
-        },
-        {
-            {4001, "t", "", "the first line of the file: its number passes the header check; nothing reads its text"},
-            {0, "t", "", "a line that begins with no record number (a damaged line), read as record 0"},
-            {940, "=,", "", "field separator: its first character separates the fields from here on"},
-            {998, "t", "608 Motor starter", "continues the record before it on a new line"},
+        }),
+        recordList<Row>({
+            {4001,
+             {text()},
+             "",
+             "the first line of the file: its number passes the header check; nothing reads its text"},
+            {0, {text()}, "", "a line that begins with no record number (a damaged line), read as record 0"},
+            {940, {fixed("")}, "", "field separator: its first character separates the fields from here on"},
+            {998, {text()}, "608 Motor starter", "continues the record before it on a new line"},
             {202,
-             "n,n,n,n,f,l",
+             {numbers(4), file(), language()},
              "850 1200,1200,0,0,-102,0",
              "bitmap: width, height, a third value, display flags, the bitmap file beside the macro, description; the "
              "file is copied into the project",
              {{5, "DmgImage", "description"}}},
-            {202, "n,n,n,n,f,l", "",
+            {202,
+             {numbers(4), file(), language()},
+             "",
              "bitmap in the macro's head, before its first component: the file is copied all the same"},
-            {600, "n", "",
+            {600,
+             {number()},
+             "",
              "starts a further macro with this box number (variant -1); the macro open before it is dropped "
              "unfinished"},
-            {601, "d", "", "time of the macro, as 14 digits YYYYMMDDhhmmss; nothing reads it"},
-            {602, "n", "", "x of the macro box, in old units"},
-            {603, "n", "", "y of the macro box, in old units"},
+            {601, {time()}, "", "time of the macro, as 14 digits YYYYMMDDhhmmss; nothing reads it"},
+            {602, {number()}, "", "x of the macro box, in old units"},
+            {603, {number()}, "", "y of the macro box, in old units"},
             // The box spans at least the macro's components: a width or height that it exceeds shows.
-            {604, "=8800", "", "width of the macro box, in old units"},
-            {605, "=6400", "", "height of the macro box, in old units"},
-            {606, "n", "", "a head value that nothing reads"},
-            {607, "t", "", "old file name of the macro: written on the macro box", {{0, "DMMacroBox", "23003.0"}}},
+            {604, {fixed("8800")}, "", "width of the macro box, in old units"},
+            {605, {fixed("6400")}, "", "height of the macro box, in old units"},
+            {606, {number()}, "", "a head value that nothing reads"},
+            {607, {text()}, "", "old file name of the macro: written on the macro box", {{0, "DMMacroBox", "23003.0"}}},
             {608,
-             "l",
+             {language()},
              "",
              "description: written on the macro box and, through the property map, on the macro page",
              {{0, "DMMacroBox", "23004.0"}, {0, "DMPage", "11103.0"}}},
-            {609, "t", "", "a record the macro does not read: handed to the macro, which ignores it"},
-            {700, "n", "", "the number of the macro box (VEMORA5.<number>) without starting a macro"},
-            {702, "d", "", "time of the macro, as 601"},
-            {707, "t", "", "old file name, as 607", {{0, "DMMacroBox", "23003.0"}}},
-            {708, "l", "", "description, as 608", {{0, "DMMacroBox", "23004.0"}, {0, "DMPage", "11103.0"}}},
-            {750, "n", "", "starts a further macro with this variant; the macro open before it is dropped unfinished"},
-            {750, "", "", "starts a further macro without a variant field: variant 0"},
-            {751, "", "", "ends the macro: it is written and finished here; records after it find no macro"},
-            {850, "n,n,=0,=0,=-999,=0", "",
+            {609, {text()}, "", "a record the macro does not read: handed to the macro, which ignores it"},
+            {700, {number()}, "", "the number of the macro box (VEMORA5.<number>) without starting a macro"},
+            {702, {time()}, "", "time of the macro, as 601"},
+            {707, {text()}, "", "old file name, as 607", {{0, "DMMacroBox", "23003.0"}}},
+            {708, {language()}, "", "description, as 608", {{0, "DMMacroBox", "23004.0"}, {0, "DMPage", "11103.0"}}},
+            {750,
+             {number()},
+             "",
+             "starts a further macro with this variant; the macro open before it is dropped unfinished"},
+            {750, {}, "", "starts a further macro without a variant field: variant 0"},
+            {751, {}, "", "ends the macro: it is written and finished here; records after it find no macro"},
+            {850,
+             {numbers(2), fixed("0"), fixed("0"), fixed("-999"), fixed("0")},
+             "",
              "starts a component (here a free text without text record); the macro page is made before the first one"},
-            {901, "n", "", "starts a further macro, as 600"},
-            {909, "n", "", "a head value that nothing reads"},
-            {912, "n", "", "scale of a graphical macro: a page property and the factor of every position"},
-            {923, "=3", "", "page format character of the head; the macro page keeps its own format"},
-            {917, "t", "", "a page record that a macro does not read: handed on and ignored"},
+            {901, {number()}, "", "starts a further macro, as 600"},
+            {909, {number()}, "", "a head value that nothing reads"},
+            {912, {number()}, "", "scale of a graphical macro: a page property and the factor of every position"},
+            {923, {fixed("3")}, "", "page format character of the head; the macro page keeps its own format"},
+            {917, {text()}, "", "a page record that a macro does not read: handed on and ignored"},
             {105,
-             "n,n,n,n,=\x95"
-             "1=Main motor",
+             {numbers(4), fixed("\x95"
+                                "1=Main motor")},
              "850 2000,2800,0,0,-999,0",
              "defines macro variable 1 (bullet, number, =, name; a blank in the name becomes _): no text is drawn, the "
              "variable goes into the placeholder object"},
             {105,
-             "n,n,n,n,=\x95"
-             "1:M1 \x95"
-             "2:P1",
+             {numbers(4), fixed("\x95"
+                                "1:M1 \x95"
+                                "2:P1")},
              "850 2000,2800,0,0,-999,0\n105 0,60,0,0,\x95"
              "1=Motor\n850 2000,3200,0,0,-999,0\n105 0,60,0,0,\x95"
              "2=Pump\n850 2000,3600,0,0,-999,0",
              "a value text: one record of values (M1 for variable 1, P1 for variable 2) in the placeholder object"},
-            {105, "n,n,n,n,=\x95 Main motor", "850 2000,2800,0,0,-999,0",
+            {105,
+             {numbers(4), fixed("\x95 Main motor")},
+             "850 2000,2800,0,0,-999,0",
              "a bullet text without = is a value text of its own: a record named by the whole text"},
             {105,
-             "n,n,n,n,=<Plug:\x95"
-             "1=X1>",
-             "850 2000,2800,0,0,-999,0", "a text holding <Plug: (or <Socket:) is always a plain text"},
-            {105, "n,n,n,n,=Starter for #Motor", "850 2000,2800,0,0,-999,0",
+             {numbers(4), fixed("<Plug:\x95"
+                                "1=X1>")},
+             "850 2000,2800,0,0,-999,0",
+             "a text holding <Plug: (or <Socket:) is always a plain text"},
+            {105,
+             {numbers(4), fixed("Starter for #Motor")},
+             "850 2000,2800,0,0,-999,0",
              "a text in sign notation: a macro keeps it as written"},
-        },
+        }),
     };
     return family;
 }

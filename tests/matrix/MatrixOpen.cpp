@@ -1,8 +1,17 @@
 #include "MatrixOpen.h"
 
+#include "MatrixFields.h"
+
 #include <algorithm>
 
 namespace matrix {
+
+namespace {
+
+// The fields of a row as the tables write them.
+const char* fieldsOf(const Fields& fields) { return fields.letters(); }
+
+} // namespace
 
 const std::vector<OpenRow>& openRows()
 {
@@ -18,30 +27,27 @@ const std::vector<OpenRow>& openRows()
          "the text size of device tags (1244) moves the device tag of a box by the line feeds that begin the "
          "visible-name format the host gives the box; the stand-in gives no function such a format"},
 
-        // Records of a box of old symbol -20, whose records are named as skipped, that act all the same.
+        // A false alarm: a value named as no number, whose form is imported all the same.
         {"parameter",
          {{5700, 0}},
          1382,
-         "f",
+         fieldsOf({file()}),
          nullptr,
          "alone",
          "1382: the form it names is imported, and the value is named as not converted (as no number)"},
-
-        // Values read and written nowhere, or written otherwise, for being out of the range of their
-        // destination.
 
         // A value in another place than the format puts it.
         {"macro",
          {{600, 2}},
          608,
-         "l",
+         fieldsOf({language()}),
          nullptr,
          "alone",
          "the description of a fluid macro is on its macro box, but not on its macro page"},
         {"macro",
          {{600, 2}},
          708,
-         "l",
+         fieldsOf({language()}),
          nullptr,
          "alone",
          "the description of a fluid macro is on its macro box, but not on its macro page"},

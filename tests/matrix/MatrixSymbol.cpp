@@ -10,8 +10,8 @@
 // records stand before its first 1105; the library header is written at the first 1100, so the library
 // records stand before it.
 //
-// A member is one kind of symbol: its number is the old symbol number, its type the component flag
-// (record 1103), its setup the symbol's lines from its 1100 on. The matrix writes the demo's symbol
+// A member is one kind of symbol (SymbolKind): the old symbol number, the component flag (record
+// 1103) and the symbol's lines from its 1100 on. The matrix writes the demo's symbol
 // file up to its last symbol (numbers 600 and above are free there; a member that needs a number the
 // demo uses, such as W with 15, takes the place of the demo's symbol), then the member's setup, the
 // record under test (with the lines of its "before" in front of it) and this end of the symbol:
@@ -31,7 +31,7 @@ const Family& symbolFamily()
 {
     static const Family family{
         "symbol",
-        {
+        memberList<SymbolKind>({
             {5, 1, "1100 5\n1101 K\n1103 1",
              "a contactor coil (flag 1): flags 0 to 15, 50 and 51 get a contact-image variant 16 made from variant 0"},
             {600, 0, "1100 600\n1101 F0\n1103 0", "flag 0, the first of the contact-image flags"},
@@ -190,44 +190,62 @@ const Family& symbolFamily()
             {329, 20, "1100 329\n1101 S329\n1103 20",
              "number 329 (as 330): terminal text positions beyond 20000 give way to the default offset"},
             {330, 20, "1100 330\n1101 S330\n1103 20", "number 330, as 329"},
-        },
-        {
-            {1100, "n", "",
+        }),
+        recordList<Row>({
+            {1100,
+             {number()},
+             "",
              "a further symbol while this one is open: the open symbol is not kept in the list (what it wrote stays)"},
-            {1101, "t", "", "name of the symbol", {{0, "DMSymbol", "name"}}},
-            {1102, "l", "", "description of the symbol, written through the property map", {{0, "DMSymbol", "20011.0"}}},
-            {1198, "t", "1102 Matrix description", "continues the record before it on a new line"},
-            {1103, "n", "", "component flag: chooses the kind of symbol"},
-            {1104, "n", "", "group of the symbol (kept with the symbol)"},
-            {1105, "n", "", "opens a variant of this number (a number that is no number gives 0)"},
-            {1112, "t", "", "a text of the symbol (kept with the symbol)"},
-            {1150, "", "", "closes a variant; here no variant is open"},
-            {1151, "", "", "ends the symbol; the records after it find no symbol"},
+            {1101, {text()}, "", "name of the symbol", {{0, "DMSymbol", "name"}}},
+            {1102,
+             {language()},
+             "",
+             "description of the symbol, written through the property map",
+             {{0, "DMSymbol", "20011.0"}}},
+            {1198, {text()}, "1102 Matrix description", "continues the record before it on a new line"},
+            {1103, {number()}, "", "component flag: chooses the kind of symbol"},
+            {1104, {number()}, "", "group of the symbol (kept with the symbol)"},
+            {1105, {number()}, "", "opens a variant of this number (a number that is no number gives 0)"},
+            {1112, {text()}, "", "a text of the symbol (kept with the symbol)"},
+            {1150, {}, "", "closes a variant; here no variant is open"},
+            {1151, {}, "", "ends the symbol; the records after it find no symbol"},
             {997030,
-             "n,t",
+             {number(), text()},
              "",
              "kind of the symbol and its kind text (symbol property 16010)",
              {{1, "DMSymbol", "16010.0"}}},
-            {997031, "n,t", "", "a text of the symbol under a key (symbol property 16050, index the key)"},
-            {997033, "t", "", "a symbol record the import ignores"},
-            {997038, "n,n,n", "", "function-definition tag of the symbol: category, group, id"},
+            {997031, {number(), text()}, "", "a text of the symbol under a key (symbol property 16050, index the key)"},
+            {997033, {text()}, "", "a symbol record the import ignores"},
+            {997038, {numbers(3)}, "", "function-definition tag of the symbol: category, group, id"},
             // 310 is the layer of symbol type 21 (kind 16) already: a layer no type has shows.
-            {997041, "=VEMORA313", "", "layer of the symbol, by its layer name"},
+            {997041, {fixed("VEMORA313")}, "", "layer of the symbol, by its layer name"},
             {997042,
-             "n,n",
+             {numbers(2)},
              "",
              "cable data of a cable or shield symbol: value (symbol property 16029) and flag (16030)",
              {Lands{0, "DMSymbol", "16029.0"}.on({711, 712, 724}).without({"0"})}},
-            {1106, "n,n,n,n", "", "a variant record before the first variant: no variant takes it"},
-            {997034, "t,n,l", "", "a project record in a symbol file: handed to the open variant, which refuses it"},
-            {997035, "t,n,l", "", "a project record in a symbol file: handed to the open variant, which refuses it"},
-            {997036, "t,t,n,t,t,n", "",
-             "a contactor record in a symbol file: handed to the open variant, which refuses it"},
-            {997037, "n,n,n,t,t", "",
-             "a contactor record in a symbol file: handed to the open variant, which refuses it"},
-            {997040, "t,n,r,r,r,r,r,n,l", "",
+            {1106, {numbers(4)}, "", "a variant record before the first variant: no variant takes it"},
+            {997034,
+             {text(), number(), language()},
+             "",
              "a project record in a symbol file: handed to the open variant, which refuses it"},
-        },
+            {997035,
+             {text(), number(), language()},
+             "",
+             "a project record in a symbol file: handed to the open variant, which refuses it"},
+            {997036,
+             {texts(2), number(), texts(2), number()},
+             "",
+             "a contactor record in a symbol file: handed to the open variant, which refuses it"},
+            {997037,
+             {numbers(3), texts(2)},
+             "",
+             "a contactor record in a symbol file: handed to the open variant, which refuses it"},
+            {997040,
+             {text(), number(), real(), real(), real(), real(), real(), number(), language()},
+             "",
+             "a project record in a symbol file: handed to the open variant, which refuses it"},
+        }),
     };
     return family;
 }

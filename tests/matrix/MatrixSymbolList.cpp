@@ -10,7 +10,7 @@
 // records stand before its first 1105; the library header is written at the first 1100, so the library
 // records stand before it.
 //
-// A member is one beginning of the file: its number is the version its setup writes, its setup the
+// A member is one beginning of the file (SymbolFileStart): the version its lines write, and those
 // lines up to the version record. The record under test follows the setup, and the matrix ends the
 // file with one symbol:
 //     1100 500
@@ -30,39 +30,41 @@ const Family& symbolListFamily()
 {
     static const Family family{
         "symbol list",
-        {
-            {4000, 0, "1000 4000", "version 4000, the highest the header check accepts"},
-            {1, 0, "; a line before the version record\n1000 1",
+        memberList<SymbolFileStart>({
+            {4000, "1000 4000", "version 4000, the highest the header check accepts"},
+            {1, "; a line before the version record\n1000 1",
              "a line before the version record, which the header check skips; a low version"},
-            {4001, 0, "1000 4001",
+            {4001, "1000 4001",
              "a version above 4000: the header check fails (message 1005) and the analyse pass reads nothing, but the "
              "library is made and filled all the same"},
-        },
-        {
-            {0, "t", "", "a line that is no record (a comment line): read as record 0; the library refuses it"},
-            {940, "=,", "", "field separator: its first character separates the fields from here on"},
-            {998, "t", "1004 Matrix symbols", "continues the record before it on a new line"},
-            {1000, "n", "",
+        }),
+        recordList<Row>({
+            {0, {text()}, "", "a line that is no record (a comment line): read as record 0; the library refuses it"},
+            {940, {fixed("")}, "", "field separator: its first character separates the fields from here on"},
+            {998, {text()}, "1004 Matrix symbols", "continues the record before it on a new line"},
+            {1000,
+             {number()},
+             "",
              "a second version record: starts a new library header; symbols written before it stay in the library"},
-            {1001, "t", "", "date of the library (kept with the header)"},
-            {1002, "t", "", "time of the library (kept with the header)"},
-            {1003, "n", "", "number of symbols (kept with the header)"},
+            {1001, {text()}, "", "date of the library (kept with the header)"},
+            {1002, {text()}, "", "time of the library (kept with the header)"},
+            {1003, {number()}, "", "number of symbols (kept with the header)"},
             {1004,
-             "l",
+             {language()},
              "",
              "description of the library: a property of the new library",
              {{0, "DMSymbolLibrary", "15011.0"}}},
-            {1005, "t", "", "symbol-file data, entry 7 (kept with the header)"},
-            {1006, "t", "", "symbol-file data, entry 6 (kept with the header)"},
-            {1007, "t", "", "symbol-file data, entry 5 (kept with the header)"},
-            {1008, "t", "", "symbol-file data, entry 4 (kept with the header)"},
-            {1009, "t", "", "symbol-file data, entry 3 (kept with the header)"},
-            {1010, "t", "", "symbol-file data, entry 2 (kept with the header)"},
-            {1011, "t", "", "symbol-file data, entry 1 (kept with the header)"},
-            {1012, "t", "", "symbol-file data, entry 0 (kept with the header)"},
-            {1013, "n", "", "a flag of the library (kept with the header)"},
-            {1014, "t", "", "any other record before the first symbol: the library refuses it"},
-        },
+            {1005, {text()}, "", "symbol-file data, entry 7 (kept with the header)"},
+            {1006, {text()}, "", "symbol-file data, entry 6 (kept with the header)"},
+            {1007, {text()}, "", "symbol-file data, entry 5 (kept with the header)"},
+            {1008, {text()}, "", "symbol-file data, entry 4 (kept with the header)"},
+            {1009, {text()}, "", "symbol-file data, entry 3 (kept with the header)"},
+            {1010, {text()}, "", "symbol-file data, entry 2 (kept with the header)"},
+            {1011, {text()}, "", "symbol-file data, entry 1 (kept with the header)"},
+            {1012, {text()}, "", "symbol-file data, entry 0 (kept with the header)"},
+            {1013, {number()}, "", "a flag of the library (kept with the header)"},
+            {1014, {text()}, "", "any other record before the first symbol: the library refuses it"},
+        }),
     };
     return family;
 }

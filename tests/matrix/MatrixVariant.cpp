@@ -11,23 +11,33 @@
 // records stand before its first 1105; the library header is written at the first 1100, so the library
 // records stand before it.
 //
-// A member is one variant: its number is the variant number, its type a running number that tells
-// apart the members of one variant number (the symbol's component flag stands in its setup), its setup
+// A member is one variant (SymbolVariant): the variant number, a running number that tells apart the
+// members of one variant number (the symbol's component flag stands in its lines), and
 // the symbol's lines from its 1100 up to the open variant (with the variant 0 that a later variant is
 // matched against, and a drawing of its own so that it is not dropped as empty). The record under test
 // follows the setup, with the lines of its "before" in front of it, and the matrix ends the file with
 // a line "1110 1,-50,-50,50,50" (the drawing that a record for the next drawing element acts on),
-// "1150" and "1151". Draw commands are written "1110 <command>,<values>": the first field of each row
-// is its command.
+// "1150" and "1151".
 #include "MatrixTables.h"
 
 namespace matrix {
+
+namespace {
+
+// The draw command COMMAND of a variant: "1110 <command>,<values>", which the reader numbers 1110
+// x 1000 + command.
+Row drawn(int command, const Fields& values, const char* before, const char* note, std::vector<Lands> lands = {})
+{
+    return drawCommand(1110000, command, values, before, note, std::move(lands));
+}
+
+} // namespace
 
 const Family& variantFamily()
 {
     static const Family family{
         "variant",
-        {
+        memberList<SymbolVariant>({
             {0, 0,
              "1100 500\n1101 MATRIX\n1103 20\n1105 0\n1110 1,0,-100,0,100\n1111 0,-100,0,1,0,0,0,0,0,0\n1111 "
              "0,100,0,0,0,1,0,0,0,0",
@@ -91,57 +101,66 @@ const Family& variantFamily()
              "1100 501\n1101 MATRIXK\n1103 1\n1105 0\n1110 1,0,-100,0,100\n1111 0,-100,0,1,0,0,0,0,0,0\n1111 "
              "0,100,0,0,0,1,0,0,0,0",
              "variant 0 of a contactor coil (flag 1): a contact-image variant 16 is made from it"},
-        },
-        {
-            {1106, "n,n,n,n", "", "position of the main text: x, y, an unused value, attachment code"},
-            {1107, "n,n,n,n", "", "position of the second text: x, y, an unused value, attachment code"},
-            {1108, "n,n", "", "an extent of the variant (turned and scaled with it)"},
-            {1109, "n,n", "", "an extent of the variant; its second value chooses the offset of terminal texts above"},
-            {1110000, "=0", "", "draw command 0: no such command, the variant refuses it"},
-            {1110001, "=1,n,n,n,n", "", "line: start x, y, end x, y"},
-            {1110002, "=2,n,n,n,n", "", "rectangle: first corner x, y, second corner x, y"},
-            {1110003, "=3,n,n,n,n", "", "filled rectangle: first corner x, y, second corner x, y"},
-            {1110004, "=4,n,n,n", "", "circle: centre x, y, diameter"},
-            {1110005, "=5,n,n,n", "", "filled circle: centre x, y, diameter"},
-            {1110006, "=6,n,n,n,n,n", "", "arc: centre x, y, start angle, end angle, diameter"},
-            {1110007, "=7,n,n,n,n,n", "", "segment: centre x, y, start angle, end angle, diameter"},
-            {1110008, "=8,n,n,n,n,n", "", "filled segment: centre x, y, start angle, end angle, diameter"},
-            {1110009, "=9", "",
-             "draw command 9: no such command, the variant refuses it (it counts as drawing all the same)"},
-            {1110010, "=10,n,n,n,n", "",
-             "line attributes for what follows: line type (negative: invisible), pen, pattern length, line width"},
-            {1110011,
-             "=11,n,n,n,n,n,l",
+        }),
+        recordList<Row>({
+            {1106, {numbers(4)}, "", "position of the main text: x, y, an unused value, attachment code"},
+            {1107, {numbers(4)}, "", "position of the second text: x, y, an unused value, attachment code"},
+            {1108, {numbers(2)}, "", "an extent of the variant (turned and scaled with it)"},
+            {1109,
+             {numbers(2)},
              "",
-             "text: x, y, text size, angle, justification, the text",
-             {{6, "DmgText", "text"}}},
-            {1110012, "=12", "", "draw command 12: no such command, the variant refuses it"},
-            {1110013, "=13", "", "draw command 13: no such command, the variant refuses it"},
-            {1110014, "=14", "", "draw command 14: no such command, the variant refuses it"},
-            {1110015, "=15", "", "draw command 15: no such command, the variant refuses it"},
-            {1110016, "=16,n,n", "", "line attributes for what follows: line type, pen (pattern length 4, width 0)"},
-            {1110017, "=17,n,n,n,n", "", "ellipse: centre x, y, x radius, y radius"},
-            {1110018, "=18,n,n,n,n", "", "filled ellipse: centre x, y, x radius, y radius"},
-            {1110019, "=19,=0,=2,n", "",
-             "polyline: 0, declared point count, flags (1 closed, 3 filled); its points follow"},
-            {1110019, "=19,=1,n,n", "1110 19,0,2,0\n1110 19,1,0,0", "a point of the polyline before it: 1, x, y"},
-            {1110020, "=20,n,n", "", "line width and line end type: a variant does not take this command"},
-            {1110254, "=254,n,n,n,n", "", "shielding rectangle: first corner x, y, second corner x, y"},
-            {1111, "n,n,n,n,n,n,n,n,n,n,n,n", "",
+             "an extent of the variant; its second value chooses the offset of terminal texts above"},
+            drawn(0, {}, "", "draw command 0: no such command, the variant refuses it"),
+            drawn(1, {numbers(4)}, "", "line: start x, y, end x, y"),
+            drawn(2, {numbers(4)}, "", "rectangle: first corner x, y, second corner x, y"),
+            drawn(3, {numbers(4)}, "", "filled rectangle: first corner x, y, second corner x, y"),
+            drawn(4, {numbers(3)}, "", "circle: centre x, y, diameter"),
+            drawn(5, {numbers(3)}, "", "filled circle: centre x, y, diameter"),
+            drawn(6, {numbers(5)}, "", "arc: centre x, y, start angle, end angle, diameter"),
+            drawn(7, {numbers(5)}, "", "segment: centre x, y, start angle, end angle, diameter"),
+            drawn(8, {numbers(5)}, "", "filled segment: centre x, y, start angle, end angle, diameter"),
+            drawn(9, {}, "",
+                  "draw command 9: no such command, the variant refuses it (it counts as drawing all the same)"),
+            drawn(10, {numbers(4)}, "",
+                  "line attributes for what follows: line type (negative: invisible), pen, pattern length, line width"),
+            drawn(11, {numbers(5), language()}, "", "text: x, y, text size, angle, justification, the text",
+                  {{6, "DmgText", "text"}}),
+            drawn(12, {}, "", "draw command 12: no such command, the variant refuses it"),
+            drawn(13, {}, "", "draw command 13: no such command, the variant refuses it"),
+            drawn(14, {}, "", "draw command 14: no such command, the variant refuses it"),
+            drawn(15, {}, "", "draw command 15: no such command, the variant refuses it"),
+            drawn(16, {numbers(2)}, "", "line attributes for what follows: line type, pen (pattern length 4, width 0)"),
+            drawn(17, {numbers(4)}, "", "ellipse: centre x, y, x radius, y radius"),
+            drawn(18, {numbers(4)}, "", "filled ellipse: centre x, y, x radius, y radius"),
+            drawn(19, {fixed("0"), fixed("2"), number()}, "",
+                  "polyline: 0, declared point count, flags (1 closed, 3 filled); its points follow"),
+            drawn(19, {fixed("1"), numbers(2)}, "1110 19,0,2,0\n1110 19,1,0,0",
+                  "a point of the polyline before it: 1, x, y"),
+            drawn(20, {numbers(2)}, "", "line width and line end type: a variant does not take this command"),
+            drawn(254, {numbers(4)}, "", "shielding rectangle: first corner x, y, second corner x, y"),
+            {1111,
+             {numbers(12)},
+             "",
              "terminal: x, y, right, up, left, down, four values kept with it, x and y of its connection text"},
-            {1111, "n,n,n,n,n,n,n,n,n,n", "", "terminal without a connection-text position (ten fields are enough)"},
-            {997032, "n,n,n,n,=VEMORA400,n,n,=20010,n,n", "",
+            {1111, {numbers(10)}, "", "terminal without a connection-text position (ten fields are enough)"},
+            {997032,
+             {numbers(4), fixed("VEMORA400"), numbers(2), fixed("20010"), numbers(2)},
+             "",
              "property placement: configuration, reference point (255: the text before is its master), x, y, layer "
              "name, angle, justification, property, index, docking"},
-            {997032, "n,=255,n,n,=VEMORA401,n,n,=P20011,n", "997032 0,0,200,-40,VEMORA400,0,10,P20010,0",
+            {997032,
+             {number(), fixed("255"), numbers(2), fixed("VEMORA401"), numbers(2), fixed("P20011"), number()},
+             "997032 0,0,200,-40,VEMORA400,0,10,P20010,0",
              "property placement by property name, whose master is the placement before it"},
-            {997032, "n,n,n,n,=VEMORA400,n,n,s,n", "",
+            {997032,
+             {numbers(4), fixed("VEMORA400"), numbers(2), splitText(), number()},
+             "",
              "property placement by a property name the host does not have (a name begins with a letter)"},
-            {997033, "t", "", "a variant record the import ignores"},
-            {997039, "n", "", "default property set of the variant"},
-            {997041, "=VEMORA310", "", "layer of the next drawing element, by its layer name"},
-            {1150, "", "", "closes the variant; the records after it go to the symbol"},
-        },
+            {997033, {text()}, "", "a variant record the import ignores"},
+            {997039, {number()}, "", "default property set of the variant"},
+            {997041, {fixed("VEMORA310")}, "", "layer of the next drawing element, by its layer name"},
+            {1150, {}, "", "closes the variant; the records after it go to the symbol"},
+        }),
     };
     return family;
 }
