@@ -135,11 +135,11 @@ bool ZefPotentialArrowInstance::importComponent(const DmgDocumentHandle& hDocume
         hIP.setSymbolData(symbol);
     }
 
-    const unsigned short sortId = static_cast<unsigned short>(m_iSortNumber + DMInterruptionPoint::StandardSortId - 1);
-    hIP.setSortId(sortId);
     // A sort number beyond what a sort id holds is written as the sort id it wraps to, and named.
-    if (static_cast<long long>(sortId) ==
-        static_cast<long long>(m_iSortNumber) + DMInterruptionPoint::StandardSortId - 1)
+    const long long wanted = static_cast<long long>(m_iSortNumber) + DMInterruptionPoint::StandardSortId - 1;
+    const auto sortId = static_cast<unsigned short>(wanted);
+    hIP.setSortId(sortId);
+    if (sortId == wanted)
         take(26);
     else
         recordsRead().takeLastNamed(

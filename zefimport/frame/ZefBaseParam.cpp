@@ -56,7 +56,7 @@ ZefBaseParam::ZefBaseParam() = default;
 
 ZefBaseParam::ZefBaseParam(const ZefBaseParam& other)
     : ZefBaseObject(other), m_settings(other.m_settings), m_recordsRead(other.m_recordsRead), m_places(other.m_places),
-      m_namedNotNumbers(other.m_namedNotNumbers), m_languageLetters(other.m_languageLetters)
+      m_namedNumbers(other.m_namedNumbers), m_languageLetters(other.m_languageLetters)
 {}
 
 ZefBaseParam& ZefBaseParam::operator=(const ZefBaseParam& other)
@@ -66,7 +66,7 @@ ZefBaseParam& ZefBaseParam::operator=(const ZefBaseParam& other)
         m_settings = other.m_settings;
         m_recordsRead = other.m_recordsRead;
         m_places = other.m_places;
-        m_namedNotNumbers = other.m_namedNotNumbers;
+        m_namedNumbers = other.m_namedNumbers;
         m_languageLetters = other.m_languageLetters;
     }
     return *this;
@@ -199,7 +199,7 @@ void ZefBaseParam::clearSettingList()
     m_settings.clear();
     m_recordsRead.forget();
     m_places.clear();
-    m_namedNotNumbers.clear();
+    m_namedNumbers.clear();
     m_languageLetters.clear();
 }
 
@@ -211,7 +211,7 @@ bool ZefBaseParam::holdsNumber(int number, const EString& text) const
     bool flag = false;
     if (text.isEmpty() || text.get(decimal) || text.get(flag))
         return true;
-    if (m_namedNotNumbers.insert(number).second)
+    if (m_namedNumbers.insert(number).second)
         nameValue(number, text, ZefMessageId::ReasonParameterNotANumber);
     return false;
 }
@@ -462,7 +462,7 @@ bool ZefBaseParam::getValue(int number, int& out) const
     double decimal = 0.0;
     if (!p->value.get(out) && p->value.get(decimal) &&
         (decimal > std::numeric_limits<int>::max() || decimal < std::numeric_limits<int>::min()) &&
-        m_namedNotNumbers.insert(number).second)
+        m_namedNumbers.insert(number).second)
         nameValue(
             number, p->value, ZefMessageId::NotConvertedBecause,
             ZefErrorManager::text(ZefMessageId::ReasonBeyondWholeNumber, EString::number(static_cast<long long>(out))));

@@ -106,8 +106,8 @@ protected:
     ZefRecordsRead m_recordsRead;
     // Where each parameter was read (the last record of its number).
     std::map<int, ZefRecordPlace> m_places;
-    // The parameters named as holding no number, each named once.
-    mutable std::set<int> m_namedNotNumbers;
+    // The parameters named as holding no number or one beyond a whole number, each named once.
+    mutable std::set<int> m_namedNumbers;
     // The values of the languages 1461 to 1475 as read, before their first letter was converted.
     std::map<int, EString> m_languageLetters;
 

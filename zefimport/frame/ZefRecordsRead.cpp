@@ -57,13 +57,9 @@ void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row, std::o
         if ((row.uUnreadFields & (1u << i)) == 0 || entry.getField(i).isEmpty() ||
             (row.bUnreadZeroNoValue && entry.getField(i) == L"0"))
             continue;
-        Value value;
-        value.iRecord = iRecord;
-        value.place = place;
-        value.what = ZefNotConverted::What::Field;
-        value.sText = ZefErrorManager::text(ZefMessageId::FieldValue, decimal(i), entry.getField(i));
-        value.bUnreadField = true;
-        m_values.push_back(value);
+        add(iRecord, place, ZefNotConverted::What::Field,
+            ZefErrorManager::text(ZefMessageId::FieldValue, decimal(i), entry.getField(i)))
+            .bUnreadField = true;
     }
 }
 
@@ -72,43 +68,41 @@ void ZefRecordsRead::keep(int iRecord, const ZefRecordPlace& place, ZefNotConver
 {
     if (use == ZefRecordUse::Silent || use == ZefRecordUse::NotTaken || text.isEmpty())
         return;
-    Value value;
-    value.iRecord = iRecord;
-    value.place = place;
-    value.what = what;
-    value.sText = text;
+    Value& value = add(iRecord, place, what, text);
     // A value that no step converts is not taken, whatever takes its record.
     value.bUnreadField = use == ZefRecordUse::NotConverted;
     value.bLanguageText = bLanguageText;
     value.bOneValue = bOneValue;
-    m_values.push_back(value);
 }
 
 void ZefRecordsRead::keepNamed(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what,
                                const EString& text, ZefNoteText<4> named, const EString& made)
 {
+    Value& value = add(iRecord, place, what, text);
+    value.bUnreadField = true;
+    value.madeText = named;
+    value.sMade = made;
+}
+
+void ZefRecordsRead::keepRefused(const ZefEntry& entry, ZefNoteText<4> why)
+{
+    Value& value = add(entry.getRecordNumber(), ZefRecordPlace::of(entry), ZefNotConverted::What::Value,
+                       ZefNotConverted::fieldsAsRead(entry));
+    value.reason = Reason::Refused;
+    value.refusedText = why;
+    value.bUnreadField = true;
+}
+
+ZefRecordsRead::Value& ZefRecordsRead::add(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what,
+                                           const EString& text)
+{
     Value value;
     value.iRecord = iRecord;
     value.place = place;
     value.what = what;
     value.sText = text;
-    value.bUnreadField = true;
-    value.madeText = named;
-    value.sMade = made;
     m_values.push_back(value);
-}
-
-void ZefRecordsRead::keepRefused(const ZefEntry& entry, ZefNoteText<4> why)
-{
-    Value value;
-    value.iRecord = entry.getRecordNumber();
-    value.place = ZefRecordPlace::of(entry);
-    value.what = ZefNotConverted::What::Value;
-    value.sText = ZefNotConverted::fieldsAsRead(entry);
-    value.reason = Reason::Refused;
-    value.refusedText = why;
-    value.bUnreadField = true;
-    m_values.push_back(value);
+    return m_values.back();
 }
 
 void ZefRecordsRead::take(int iRecord) { take(iRecord, iRecord); }

@@ -166,6 +166,8 @@ private:
         EString sInstead;                                            // and the value it gives in its place
     };
 
+    // Keeps a value of the record at the place, and answers it for what else it holds.
+    Value& add(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text);
     // Takes the last value of the records and, of those before it, the ones that repeat it; names
     // the others as replaced.
     // Answers the value read last, or null when none was read.
