@@ -23,6 +23,12 @@ namespace {
 using Handed = ZefRecordsRead::Handed;
 using What = ZefNotConverted::What;
 
+// Keeps TEXT as the value of the one record the row holds, read at the place.
+void keepAt(ZefRecordsRead& read, const ZefReaderRow& row, const ZefRecordPlace& place, const wchar_t* text)
+{
+    read.keep(row, row.iFirst, place, text);
+}
+
 // A table of cases with the module's shipped wording and a host log of their own.
 template <class Case> class RecordsReadTest : public ::testing::TestWithParam<Case> {
 protected:
@@ -64,11 +70,11 @@ TEST_P(RecordsReadHandOver, MovesTheValuesItsPolicyNamesAndEachIsNamedOnceWhereI
     ZefRecordsRead line;
     // An article no step took, a value no step converts (an unread field), an article a step took,
     // and a record outside the range handed over.
-    line.keep(16, {L"DEMO", 3}, What::Article, L"ART-16");
-    line.keep(17, {L"DEMO", 4}, What::Article, L"ART-17", ZefRecordUse::NotConverted);
-    line.keep(18, {L"DEMO", 5}, What::Article, L"ART-18");
+    keepAt(line, written(16).naming(What::Article), {L"DEMO", 3}, L"ART-16");
+    keepAt(line, notConverted(17).naming(What::Article), {L"DEMO", 4}, L"ART-17");
+    keepAt(line, written(18).naming(What::Article), {L"DEMO", 5}, L"ART-18");
     line.take(18);
-    line.keep(26, {L"DEMO", 6}, What::Text, L"TEXT-26");
+    keepAt(line, written(26).naming(What::Text), {L"DEMO", 6}, L"TEXT-26");
 
     ZefRecordsRead document;
     line.handOver(16, 25, document, c.which);
@@ -139,7 +145,7 @@ const ZefRecordPlace kLine4{L"DEMO", 4};
 // A record whose reader keeps one value.
 void keepOne(ZefRecordsRead& read, int iRecord, const ZefRecordPlace& place, What what, const wchar_t* text)
 {
-    read.keep(iRecord, place, what, text, ZefRecordUse::Written, false, true);
+    keepAt(read, written(iRecord).naming(what).oneValue(), place, text);
 }
 
 // A record without a reader's line, as a reader that does not take it keeps it.
@@ -178,9 +184,9 @@ const NamingCase kNamingCases[] = {
       "gives the device its tag in place of this one."}},
     {"TheFirstValueStaysAndALaterOneThatDiffersIsNamed",
      [](ZefRecordsRead& read) {
-         read.keep(109003, kLine2, What::CableText, L"FIRST");
-         read.keep(109003, kLine3, What::CableText, L"SECOND");
-         read.keep(109003, kLine4, What::CableText, L"FIRST");
+         keepAt(read, written(109003).naming(What::CableText), kLine2, L"FIRST");
+         keepAt(read, written(109003).naming(What::CableText), kLine3, L"SECOND");
+         keepAt(read, written(109003).naming(What::CableText), kLine4, L"FIRST");
          read.takeFirst(109003);
          read.take(109003);
      },
@@ -198,8 +204,8 @@ const NamingCase kNamingCases[] = {
       "visible name with the terminal of its full device tag, and it is not converted as written."}},
     {"AValueOfOneKindIsReplacedByTheReaderAtItsPlace",
      [](ZefRecordsRead& read) {
-         read.keep(103, kLine2, What::Value, L"TAG1");
-         read.keep(103, kLine3, What::Value, L"TAG2");
+         keepAt(read, written(103).naming(What::Value), kLine2, L"TAG1");
+         keepAt(read, written(103).naming(What::Value), kLine3, L"TAG2");
          read.replaceAt(103, kLine2, 103);
          read.take(103);
      },
@@ -207,8 +213,8 @@ const NamingCase kNamingCases[] = {
       "it, so it is not converted."}},
     {"AValueTakenThatAppliedToNothingIsNamedAtItsPlace",
      [](ZefRecordsRead& read) {
-         read.keep(116010, kLine2, What::Value, L"10,7,13");
-         read.keep(116010, kLine3, What::Value, L"10,7,17");
+         keepAt(read, written(116010).naming(What::Value), kLine2, L"10,7,13");
+         keepAt(read, written(116010).naming(What::Value), kLine3, L"10,7,17");
          read.take(116001, 116020);
          read.nameAt(116010, kLine3, ZefMessageId::LineAttributesApplyToNothing);
      },
@@ -217,13 +223,24 @@ const NamingCase kNamingCases[] = {
     {"AValueHandedOverWithItsOwnWords",
      [](ZefRecordsRead& read) {
          ZefRecordsRead box;
-         box.keep(16, kLine2, What::Article, L"ART-1");
+         keepAt(box, written(16).naming(What::Article), kLine2, L"ART-1");
          box.take(16);
          box.handOver(16, 25, read, ZefRecordsRead::Handed::Taken, ZefMessageId::GraphicalBoxArticleKept);
      },
      {"DEMO line 2: Record 16 holds the article 'ART-1' of the component at DEMO line 1; the finishing replaced this "
       "graphical box by the graphics it draws, so no device carries the article: the new project keeps it among its "
       "articles only."}},
+    {"AValueNamedWithWhatWasMadeKeepsItsWordsWhenHandedOver",
+     [](ZefRecordsRead& read) {
+         ZefRecordsRead cable;
+         keepAt(cable, written(109003).naming(What::CableText), kLine2, L"FIRST");
+         keepAt(cable, written(109003).naming(What::CableText), kLine3, L"SECOND");
+         cable.takeFirst(109003);
+         cable.handOver(109003, 109003, read, ZefRecordsRead::Handed::NotTakenWithUnreadFields,
+                        ZefMessageId::GraphicalBoxArticleKept);
+     },
+     {"DEMO line 3: Record 109003 holds the cable text 'SECOND' of the component at DEMO line 1; the component "
+      "keeps the value of the earlier record 109003 of line 2, so it is not converted."}},
     {"ARecordNotTakenWhoseFileWasTakenSaysSo",
      [](ZefRecordsRead& read) {
          read.keepRefused(refused(202, {L"800", L"400", L"0", L"0", L"PLOGO.BMP"}), ZefMessageId::FileTakenWithoutLink);
@@ -233,7 +250,7 @@ const NamingCase kNamingCases[] = {
       "converted."}},
     {"ALanguageTextNamedWithoutTheLanguageToolShowsAsRead",
      [](ZefRecordsRead& read) {
-         read.keep(12, kLine2, What::AdditionalText, L"Mk12, more", ZefRecordUse::Written, true);
+         keepAt(read, written(12).naming(What::AdditionalText).languageText(), kLine2, L"Mk12, more");
      },
      {"DEMO line 2: Record 12 holds the additional text 'Mk12, more' of the component at DEMO line 1; the new project "
       "has no place for it, so it is not converted."}},

@@ -17,6 +17,9 @@ constexpr ZefReaderRow s_aRows[] = {
 
 // The field of record 119 that no step reads; the old program writes 0 there.
 constexpr int s_iUnreadField = 5;
+// That field, named on its own when it holds another value.
+constexpr ZefReaderRow s_unreadField =
+    notConverted(119).naming(ZefNotConverted::What::Field).note("field 5 of the connection point, read by no step");
 
 } // namespace
 
@@ -33,10 +36,9 @@ bool ZefAnbindungsPunkt::addEntry(ZefEntry& entry)
     m_connectionPoint.readEntry(entry);
     const EString unread = entry.getField(s_iUnreadField);
     if (!unread.isEmpty() && unread != L"0")
-        recordsRead().keep(119, ZefRecordPlace::of(entry), ZefNotConverted::What::Field,
+        recordsRead().keep(s_unreadField, 119, ZefRecordPlace::of(entry),
                            ZefErrorManager::text(ZefMessageId::FieldValue,
-                                                 EString::number(static_cast<long long>(s_iUnreadField)), unread),
-                           ZefRecordUse::NotConverted);
+                                                 EString::number(static_cast<long long>(s_iUnreadField)), unread));
     return true;
 }
 

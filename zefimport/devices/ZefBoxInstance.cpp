@@ -128,6 +128,10 @@ constexpr ZefReaderRow s_aRows[] = {
         .note("PLC texts 7 to 16 of a PLC box: properties 20416, 20417, 20415 and 20901 with indexes 11 to 17"),
 };
 
+// The part of a group box's record 201000 that has no place in the new project, named on its own.
+constexpr ZefReaderRow s_groupText =
+    notConverted(201000).field(3).toEnd().naming(What::Text).note("the group's text (field 3 and on, as written)");
+
 // The records of the values a box writes onto its own host object: its device tags, its
 // descriptive texts, the position of its tag text, its box text and its PLC and caption texts;
 // and its articles, which the project keeps among its own articles too.
@@ -167,8 +171,7 @@ bool ZefBoxInstance::addEntry(ZefEntry& entry)
         setSymbolWinkel(entry.getFieldInt(1));
         // Field 2 is the old program's own; the group's text (field 3) has no place in the new
         // project.
-        recordsRead().keep(iRecord, ZefRecordPlace::of(entry), ZefNotConverted::What::Text, entry.getTextFrom(3),
-                           ZefRecordUse::NotConverted);
+        recordsRead().keep(entry, s_groupText);
         return true;
     }
     case 201001:

@@ -82,6 +82,14 @@ constexpr ZefReaderRow s_aRows[] = {
         .note("the placement variant and the predefined property-text set of the point"),
 };
 
+// The device tags that give the point its connection text, each named on its own when the point
+// writes another connection text than the one its tag gives.
+constexpr ZefReaderRow s_aTagsNotWritten[] = {
+    notConverted(10).naming(What::DeviceTag).note("the visible device tag"),
+    notConverted(109004).naming(What::DeviceTag).note("the visible device tag"),
+    notConverted(853).naming(What::DeviceTag).note("the full device tag"),
+};
+
 } // namespace
 
 const ZefReaderTable ZefGeraeteEndKlm::s_readerTable("ZefGeraeteEndKlm", s_aRows, &ZefSymbolInstance::s_readerTable);
@@ -419,7 +427,9 @@ void ZefGeraeteEndKlm::keepConnectionTextNotWritten(const ReadTag& tag, const ES
     const int iBackslash = written.findFirst(L'\\');
     if (connection.isEmpty() || connection == written || (iBackslash >= 0 && written.mid(iBackslash + 1) == connection))
         return;
-    recordsRead().keep(tag.iRecord, tag.place, ZefNotConverted::What::DeviceTag, tag.sText, ZefRecordUse::NotConverted);
+    for (const ZefReaderRow& row : s_aTagsNotWritten)
+        if (row.holds(tag.iRecord))
+            recordsRead().keep(row, tag.iRecord, tag.place, tag.sText);
 }
 
 void ZefGeraeteEndKlm::importOtherTerminal(DMFunctionHandle& hFunction, const EString& visibleConnectionText,

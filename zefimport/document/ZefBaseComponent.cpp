@@ -76,6 +76,14 @@ constexpr ZefReaderRow s_aRows[] = {
            "(made with its description, or named there); a component of a form or macro names it as not converted"),
 };
 
+// The part of a property text's position record that a text or definition text has nothing to
+// place: its offset, angle and justification, named on their own (keepPositionWithoutText).
+constexpr ZefReaderRow s_positionWithoutText =
+    notConverted(28)
+        .naming(ZefNotConverted::What::Value)
+        .note("the offset, angle and justification of a property text's position, of a component that shows no "
+              "property text");
+
 } // namespace
 
 const ZefReaderTable ZefBaseComponent::s_readerTable("ZefBaseComponent", s_aRows);
@@ -412,8 +420,7 @@ void ZefBaseComponent::keepPositionWithoutText(ZefEntry& entry)
     EString values;
     for (int i = 0; i < 4; ++i)
         values += (i == 0 ? EString() : EString(L",")) + entry.getField(i);
-    m_recordsRead.keep(entry.getRecordNumber(), ZefRecordPlace::of(entry), ZefNotConverted::What::Value, values,
-                       ZefRecordUse::NotConverted);
+    m_recordsRead.keep(s_positionWithoutText, entry.getRecordNumber(), ZefRecordPlace::of(entry), values);
 }
 
 ZefGroupSymbolData* ZefBaseComponent::joinGroupOfKey()

@@ -50,47 +50,46 @@ void ZefRecordsRead::keep(const ZefEntry& entry, const ZefReaderRow& row, std::o
         text = row.bToEnd ? entry.getTextFrom(row.iField) : entry.getField(row.iField);
     }
     const std::size_t kept = m_values.size();
-    keep(iRecord, place, row.what, text, row.use, row.bLanguageText, row.bOneValue);
+    keep(row, iRecord, place, text);
     if (notWritten && m_values.size() > kept)
-        m_values.back().notWritten = notWritten;
+        nameNotWritten(m_values.back(), *notWritten);
     for (int i = 0; i < entry.getFieldCount() && i < 32; ++i) {
         if ((row.uUnreadFields & (1u << i)) == 0 || entry.getField(i).isEmpty() ||
             (row.bUnreadZeroNoValue && entry.getField(i) == L"0"))
             continue;
         add(iRecord, place, ZefNotConverted::What::Field,
             ZefErrorManager::text(ZefMessageId::FieldValue, decimal(i), entry.getField(i)))
-            .bUnreadField = true;
+            .taking = Taking::None;
     }
 }
 
-void ZefRecordsRead::keep(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
-                          ZefRecordUse use, bool bLanguageText, bool bOneValue)
+void ZefRecordsRead::keep(const ZefReaderRow& row, int iRecord, const ZefRecordPlace& place, const EString& text)
 {
-    if (use == ZefRecordUse::Silent || use == ZefRecordUse::NotTaken || text.isEmpty())
+    if (row.use == ZefRecordUse::Silent || row.use == ZefRecordUse::NotTaken || text.isEmpty())
         return;
-    Value& value = add(iRecord, place, what, text);
+    Value& value = add(iRecord, place, row.what, text);
     // A value that no step converts is not taken, whatever takes its record.
-    value.bUnreadField = use == ZefRecordUse::NotConverted;
-    value.bLanguageText = bLanguageText;
-    value.bOneValue = bOneValue;
+    if (row.use == ZefRecordUse::NotConverted)
+        value.taking = Taking::None;
+    else if (row.bOneValue)
+        value.taking = Taking::Last;
+    value.bLanguageText = row.bLanguageText;
 }
 
 void ZefRecordsRead::keepNamed(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what,
                                const EString& text, ZefNoteText<4> named, const EString& made)
 {
     Value& value = add(iRecord, place, what, text);
-    value.bUnreadField = true;
-    value.madeText = named;
-    value.sMade = made;
+    value.taking = Taking::None;
+    value.naming = Made{named, made};
 }
 
 void ZefRecordsRead::keepRefused(const ZefEntry& entry, ZefNoteText<4> why)
 {
     Value& value = add(entry.getRecordNumber(), ZefRecordPlace::of(entry), ZefNotConverted::What::Value,
                        ZefNotConverted::fieldsAsRead(entry));
-    value.reason = Reason::Refused;
-    value.refusedText = why;
-    value.bUnreadField = true;
+    value.taking = Taking::None;
+    value.naming = Refused{why};
 }
 
 ZefRecordsRead::Value& ZefRecordsRead::add(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what,
@@ -111,9 +110,9 @@ void ZefRecordsRead::take(int iFirst, int iLast)
 {
     std::vector<int> oneValueRecords;
     for (Value& value : m_values) {
-        if (value.iRecord < iFirst || value.iRecord > iLast || value.bUnreadField || value.reason == Reason::Replaced)
+        if (value.iRecord < iFirst || value.iRecord > iLast || value.taking == Taking::None || value.replacedBy)
             continue;
-        if (!value.bOneValue)
+        if (value.taking == Taking::Each)
             value.bTaken = true;
         else if (std::find(oneValueRecords.begin(), oneValueRecords.end(), value.iRecord) == oneValueRecords.end())
             oneValueRecords.push_back(value.iRecord);
@@ -128,7 +127,8 @@ void ZefRecordsRead::take(int iFirst, int iLast)
 ZefRecordsRead::Value* ZefRecordsRead::takeLastOf(std::initializer_list<int> records)
 {
     const auto ofRecords = [&](const Value& value) {
-        return !value.bUnreadField && std::find(records.begin(), records.end(), value.iRecord) != records.end();
+        return value.taking != Taking::None &&
+               std::find(records.begin(), records.end(), value.iRecord) != records.end();
     };
     Value* pLast = nullptr;
     for (auto it = m_values.rbegin(); it != m_values.rend() && !pLast; ++it)
@@ -142,8 +142,7 @@ ZefRecordsRead::Value* ZefRecordsRead::takeLastOf(std::initializer_list<int> rec
         if (&value == pLast || value.sText == pLast->sText) {
             value.bTaken = true;
         } else {
-            value.reason = Reason::Replaced;
-            value.iReplacedBy = pLast->iRecord;
+            value.replacedBy = pLast->iRecord;
         }
     }
     return pLast;
@@ -170,25 +169,21 @@ ZefRecordsRead::Value* ZefRecordsRead::nameLastOf(std::initializer_list<int> rec
     if (pLast) {
         // Named, and no take of its record touches it.
         pLast->bTaken = false;
-        pLast->bUnreadField = true;
+        pLast->taking = Taking::None;
     }
     return pLast;
 }
 
 void ZefRecordsRead::takeLastNamed(std::initializer_list<int> records, ZefNoteText<4> text, const EString& made)
 {
-    if (Value* pLast = nameLastOf(records)) {
-        pLast->madeText = text;
-        pLast->sMade = made;
-    }
+    if (Value* pLast = nameLastOf(records))
+        pLast->naming = Made{text, made};
 }
 
 void ZefRecordsRead::replacedBySource(std::initializer_list<int> records, const EString& source, const EString& instead)
 {
-    if (Value* pLast = nameLastOf(records)) {
-        pLast->sSource = source;
-        pLast->sInstead = instead;
-    }
+    if (Value* pLast = nameLastOf(records))
+        pLast->naming = BySource{source, instead};
     noteTaken(records);
 }
 
@@ -196,7 +191,7 @@ void ZefRecordsRead::takeFirst(int iRecord)
 {
     const Value* pFirst = nullptr;
     for (Value& value : m_values) {
-        if (value.iRecord != iRecord || value.bUnreadField || value.bTaken)
+        if (value.iRecord != iRecord || value.taking == Taking::None || value.bTaken)
             continue;
         if (!pFirst || value.sText == pFirst->sText) {
             value.bTaken = true;
@@ -204,9 +199,8 @@ void ZefRecordsRead::takeFirst(int iRecord)
             continue;
         }
         // Named, and no take of its record touches it.
-        value.bUnreadField = true;
-        value.madeText = ZefMessageId::EarlierRecordKept;
-        value.sMade = decimal(pFirst->place.iLine);
+        value.taking = Taking::None;
+        value.naming = Made{ZefMessageId::EarlierRecordKept, decimal(pFirst->place.iLine)};
     }
     if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
         m_takenRecords.push_back(iRecord);
@@ -216,10 +210,9 @@ void ZefRecordsRead::replaceAt(int iRecord, const ZefRecordPlace& place, int iBy
                                std::optional<ZefNotConverted::What> as)
 {
     for (Value& value : m_values)
-        if (value.iRecord == iRecord && !value.bUnreadField && !value.bTaken && value.place.iLine == place.iLine &&
-            value.place.sFile == place.sFile) {
-            value.reason = Reason::Replaced;
-            value.iReplacedBy = iBy;
+        if (value.iRecord == iRecord && value.taking != Taking::None && !value.bTaken &&
+            value.place.iLine == place.iLine && value.place.sFile == place.sFile) {
+            value.replacedBy = iBy;
             if (as)
                 value.what = *as;
         }
@@ -228,11 +221,11 @@ void ZefRecordsRead::replaceAt(int iRecord, const ZefRecordPlace& place, int iBy
 void ZefRecordsRead::nameAt(int iRecord, const ZefRecordPlace& place, ZefNoteText<3> text)
 {
     for (Value& value : m_values)
-        if (value.iRecord == iRecord && !value.bUnreadField && value.reason == Reason::NoPlace &&
+        if (value.iRecord == iRecord && value.taking != Taking::None && !value.replacedBy &&
             value.place.iLine == place.iLine && value.place.sFile == place.sFile) {
             value.bTaken = false;
-            value.bUnreadField = true;
-            value.notWritten = text;
+            value.taking = Taking::None;
+            nameNotWritten(value, text);
         }
 }
 
@@ -245,7 +238,7 @@ void ZefRecordsRead::takeTakenBy(const ZefRecordsRead& other)
 void ZefRecordsRead::take(int iRecord, const ZefRecordPlace& place)
 {
     for (Value& value : m_values)
-        if (value.iRecord == iRecord && !value.bUnreadField && value.place.iLine == place.iLine &&
+        if (value.iRecord == iRecord && value.taking != Taking::None && value.place.iLine == place.iLine &&
             value.place.sFile == place.sFile)
             value.bTaken = true;
     if (std::find(m_takenRecords.begin(), m_takenRecords.end(), iRecord) == m_takenRecords.end())
@@ -259,14 +252,14 @@ void ZefRecordsRead::handOver(int iFirst, int iLast, ZefRecordsRead& to, Handed 
     const bool bUnreadFields = which == Handed::NotTakenWithUnreadFields;
     const auto moves = [&](const Value& value) {
         return value.iRecord >= iFirst && value.iRecord <= iLast && value.bTaken == bTaken &&
-               (bUnreadFields || !value.bUnreadField);
+               (bUnreadFields || value.taking != Taking::None);
     };
     for (const Value& value : m_values)
         if (moves(value)) {
             to.m_values.push_back(value);
             to.m_values.back().bTaken = false;
             if (notWritten)
-                to.m_values.back().notWritten = notWritten;
+                nameNotWritten(to.m_values.back(), *notWritten);
         }
     m_values.erase(std::remove_if(m_values.begin(), m_values.end(), moves), m_values.end());
 }
@@ -308,7 +301,7 @@ void ZefRecordsRead::nameNotTaken(const ZefValueOwner& owner)
         ZefMessages::At at = ZefMessages::At::atLine(where);
         at.iRecord = value.iRecord;
         at.iWhat = static_cast<int>(value.what);
-        if (value.reason == Reason::Refused)
+        if (value.naming && std::holds_alternative<Refused>(*value.naming))
             at.sReaderKind = owner.sKind;
         tellNotTaken(value, owner, what, at);
     }
@@ -319,44 +312,55 @@ void ZefRecordsRead::tellNotTaken(const Value& value, const ZefValueOwner& owner
                                   const ZefMessages::At& at) const
 {
     const EString record = decimal(value.iRecord);
-    if (value.reason == Reason::Refused && value.sText.isEmpty() &&
-        value.refusedText.number == ZefMessageId::RecordNotTakenBy.number) {
+    const Naming* pNaming = value.naming ? &*value.naming : nullptr;
+    if (const auto* pRefused = std::get_if<Refused>(pNaming)) {
         // A record without fields shows no empty value.
-        ZefMessages::tell(at, ZefMessageId::RecordWithoutValueNotTaken, record, owner.sOwner, owner.sKind);
+        if (value.sText.isEmpty() && pRefused->text.number == ZefMessageId::RecordNotTakenBy.number)
+            ZefMessages::tell(at, ZefMessageId::RecordWithoutValueNotTaken, record, owner.sOwner, owner.sKind);
+        else
+            ZefMessages::tell(at, pRefused->text, record, what, owner.sOwner, owner.sKind);
         return;
     }
-    if (value.reason == Reason::Refused) {
-        ZefMessages::tell(at, value.refusedText, record, what, owner.sOwner, owner.sKind);
+    if (const auto* pSource = std::get_if<BySource>(pNaming)) {
+        ZefMessages::tell(at, ZefMessageId::ReplacedBySource, record, what, owner.sOwner, pSource->sSource,
+                          pSource->sInstead);
         return;
     }
-    if (!value.sSource.isEmpty()) {
-        ZefMessages::tell(at, ZefMessageId::ReplacedBySource, record, what, owner.sOwner, value.sSource,
-                          value.sInstead);
+    if (const auto* pMade = std::get_if<Made>(pNaming)) {
+        ZefMessages::tell(at, pMade->text, record, what, owner.sOwner, pMade->sMade);
         return;
     }
-    if (value.madeText) {
-        ZefMessages::tell(at, *value.madeText, record, what, owner.sOwner, value.sMade);
-        return;
-    }
-    // A device tag replaced: the device is named by the later one, which the owner shows.
-    if (value.reason == Reason::Replaced && value.what == ZefNotConverted::What::DeviceTag) {
-        ZefMessages::tell(at, ZefMessageId::DeviceTagReplaced, record, what, owner.sOwner, decimal(value.iReplacedBy));
-        return;
-    }
-    if (value.reason == Reason::Replaced && value.iReplacedBy != value.iRecord) {
-        ZefMessages::tell(at, ZefMessageId::ReplacedByOtherRecord, record, what, owner.sOwner,
-                          decimal(value.iReplacedBy));
+    if (value.replacedBy) {
+        tellReplaced(value, owner, what, at);
         return;
     }
     ZefNoteText<3> notWritten =
         owner.bSymbolLibrary ? ZefMessageId::NotConvertedOfInSymbolLibrary : ZefMessageId::NotConvertedInProject;
     if (owner.notWrittenText)
         notWritten = *owner.notWrittenText;
-    if (value.notWritten)
-        notWritten = *value.notWritten;
-    if (value.reason == Reason::Replaced)
-        notWritten = ZefMessageId::ReplacedByLaterRecord;
+    if (const auto* pNotWritten = std::get_if<NotWritten>(pNaming))
+        notWritten = pNotWritten->text;
     ZefMessages::tell(at, notWritten, record, what, owner.sOwner);
+}
+
+void ZefRecordsRead::tellReplaced(const Value& value, const ZefValueOwner& owner, const EString& what,
+                                  const ZefMessages::At& at)
+{
+    const EString record = decimal(value.iRecord);
+    const EString by = decimal(*value.replacedBy);
+    // A device tag replaced: the device is named by the later one, which the owner shows.
+    if (value.what == ZefNotConverted::What::DeviceTag)
+        ZefMessages::tell(at, ZefMessageId::DeviceTagReplaced, record, what, owner.sOwner, by);
+    else if (*value.replacedBy != value.iRecord)
+        ZefMessages::tell(at, ZefMessageId::ReplacedByOtherRecord, record, what, owner.sOwner, by);
+    else
+        ZefMessages::tell(at, ZefMessageId::ReplacedByLaterRecord, record, what, owner.sOwner);
+}
+
+void ZefRecordsRead::nameNotWritten(Value& value, ZefNoteText<3> notWritten)
+{
+    if (!value.naming || std::holds_alternative<NotWritten>(*value.naming))
+        value.naming = NotWritten{notWritten};
 }
 
 void ZefRecordsRead::forget()

@@ -16,6 +16,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <variant>
 #include <vector>
 
 class ZefEntry;
@@ -56,10 +57,12 @@ public:
     // takes it, in place of the owner's: what another step did with the record (a form taken, a
     // file copied).
     void keep(const ZefEntry& entry, const ZefReaderRow& row, std::optional<ZefNoteText<3>> notWritten = std::nullopt);
-    // Keeps a value the reader made of records itself (a text continued over records), under the
-    // record's number and place.
-    void keep(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
-              ZefRecordUse use = ZefRecordUse::Written, bool bLanguageText = false, bool bOneValue = false);
+    // Keeps TEXT, a value the reader made itself (a text continued over records, a part of a
+    // record that is named on its own), as the value of the record read at the place, as ROW says:
+    // the record's row, which holds it and gives what the value is named as, whether a step writes
+    // it, whether it is an old language text and whether the reader keeps one value of the record.
+    // Nothing for a silent row or for an empty text.
+    void keep(const ZefReaderRow& row, int iRecord, const ZefRecordPlace& place, const EString& text);
     // Keeps a value that is named whatever takes its record, with TEXT (record, value, owner and
     // MADE): a value read and written nowhere, for a reason MADE gives.
     void keepNamed(int iRecord, const ZefRecordPlace& place, ZefNotConverted::What what, const EString& text,
@@ -146,24 +149,40 @@ public:
     void forget();
 
 private:
-    enum class Reason : unsigned char { NoPlace, Refused, Replaced };
+    // How the takes of its record touch a value.
+    enum class Taking : unsigned char {
+        Each, // every take of its record takes it
+        Last, // its reader keeps one value of the record: the one read last is taken
+        None, // named whatever takes its record (an unread field, a value no step converts, a
+              // value named with a text of its own)
+    };
+    // A value named with a text of its own, in place of the owner's; each text fills in the
+    // record, the value and the owner, then what its kind holds.
+    struct NotWritten {
+        ZefNoteText<3> text; // what another step did with the record
+    };
+    struct Made {
+        ZefNoteText<4> text; // what was made of the value,
+        EString sMade;       // filled in
+    };
+    struct Refused {
+        ZefNoteText<4> text; // a record the reader does not take: fills in the reader's kind
+    };
+    struct BySource {
+        EString sSource;  // replaced by another source, in words,
+        EString sInstead; // and the value it gives in its place
+    };
+    using Naming = std::variant<NotWritten, Made, Refused, BySource>;
     struct Value {
         int iRecord = 0;
         ZefRecordPlace place;
         ZefNotConverted::What what = ZefNotConverted::What::Text;
         EString sText;
-        Reason reason = Reason::NoPlace;
-        bool bTaken = false;
-        bool bUnreadField = false;  // an unread field: no take touches it
         bool bLanguageText = false; // an old language text, shown as the texts of its languages
-        bool bOneValue = false;     // its reader keeps one value of the record: the last
-        int iReplacedBy = 0;        // a value replaced: the record that replaced it
-        ZefNoteText<4> refusedText = ZefMessageId::RecordNotTakenBy; // a record not taken: its text
-        std::optional<ZefNoteText<3>> notWritten;                    // the text that names it, in place of the owner's
-        std::optional<ZefNoteText<4>> madeText;                      // the text that names what was made of it,
-        EString sMade;                                               // with what was made
-        EString sSource;                                             // replaced by another source: the source,
-        EString sInstead;                                            // and the value it gives in its place
+        Taking taking = Taking::Each;
+        bool bTaken = false;
+        std::optional<int> replacedBy; // a value replaced: the record that replaced it
+        std::optional<Naming> naming;  // named with a text of its own
     };
 
     // Keeps a value of the record at the place, and answers it for what else it holds.
@@ -174,11 +193,16 @@ private:
     Value* takeLastOf(std::initializer_list<int> records);
     // The same, and the value read last is named (no take of its record touches it).
     Value* nameLastOf(std::initializer_list<int> records);
+    // Names the value with the text of NOTWRITTEN unless a text of its own names it already.
+    static void nameNotWritten(Value& value, ZefNoteText<3> notWritten);
     // Notes the records as taken, for takeTakenBy.
     void noteTaken(std::initializer_list<int> records);
     // Tells the text that names a value no step took, where the place says.
     void tellNotTaken(const Value& value, const ZefValueOwner& owner, const EString& what,
                       const ZefMessages::At& at) const;
+    // Tells the text that names a value a later record replaced.
+    static void tellReplaced(const Value& value, const ZefValueOwner& owner, const EString& what,
+                             const ZefMessages::At& at);
 
     static EString shownText(const Value& value);
 

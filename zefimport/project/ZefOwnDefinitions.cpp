@@ -21,6 +21,16 @@ EString decimal(long long i) { return EString::number(i); }
 // The definition record of each kind, as a detail without one names it.
 constexpr int kDefinitionRecord[] = {997008, 997015, 997036};
 
+// The values of a definition record that the project writes nowhere when no definition of the
+// new project takes the definition: each is named on its own.
+constexpr ZefReaderRow s_aNotWritten[] = {
+    written(997008).field(2).languageText().naming(What::Description).note("a cable definition's description"),
+    written(997040).field(8).languageText().naming(What::Description).note("a cable definition's description"),
+    written(997015).field(1).languageText().naming(What::Description).note("a plug definition's description"),
+    written(997036).field(1).naming(What::Description).note("a contactor definition's description"),
+    written(997036).field(4).naming(What::AdditionalText).note("a contactor definition's additional text"),
+};
+
 EString joined(const std::vector<EString>& parts, const wchar_t* separator)
 {
     EString text;
@@ -67,28 +77,9 @@ EString ZefOwnDefinitions::recordAsRead(const ZefEntry& entry)
 
 void ZefOwnDefinitions::keepNotWritten(Definition& definition, const ZefEntry& entry)
 {
-    const int iRecord = entry.getRecordNumber();
-    const ZefRecordPlace place = ZefRecordPlace::of(entry);
-    const auto keep = [&](int iField, What what, bool bLanguageText) {
-        definition.notWritten.keep(iRecord, place, what, entry.getField(iField), ZefRecordUse::Written, bLanguageText);
-    };
-    switch (iRecord) {
-    case 997008:
-        keep(2, What::Description, true);
-        break;
-    case 997040:
-        keep(8, What::Description, true);
-        break;
-    case 997015:
-        keep(1, What::Description, true);
-        break;
-    case 997036:
-        keep(1, What::Description, false);
-        keep(4, What::AdditionalText, false);
-        break;
-    default:
-        break;
-    }
+    for (const ZefReaderRow& row : s_aNotWritten)
+        if (row.holds(entry.getRecordNumber()))
+            definition.notWritten.keep(entry, row);
 }
 
 void ZefOwnDefinitions::startDefinition(Kind kind, const ZefEntry& entry)

@@ -222,9 +222,9 @@ void ZefProject::readCurrentTagText(const ZefEntry& entry)
 
 void ZefProject::keepCurrentTagTextNotHandedOn()
 {
-    if (!m_bCurrentTagTextHandedOn)
-        m_recordsRead.keep(m_currentTagText.iTextRecord, m_currentTagText.textPlace,
-                           ZefNotConverted::What::DeviceTagTexts, m_currentTagText.sText);
+    const ZefReaderRow* pRow = g_zefProjectRecordTable.find(m_currentTagText.iTextRecord);
+    if (!m_bCurrentTagTextHandedOn && pRow)
+        m_recordsRead.keep(*pRow, m_currentTagText.iTextRecord, m_currentTagText.textPlace, m_currentTagText.sText);
     m_bCurrentTagTextHandedOn = false;
 }
 

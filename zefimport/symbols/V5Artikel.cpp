@@ -39,6 +39,17 @@ constexpr KindRow s_aKinds[] = {{0, 1},   {11, 2},  {21, 3},  {40, 4},  {41, 5},
                                 {51, 7},  {52, 8},  {53, 9},  {61, 10}, {63, 11}, {71, 12},
                                 {72, 13}, {73, 14}, {81, 15}, {82, 16}, {91, 17}, {92, 18}};
 
+// The parts of an article record (16 to 25) that only the project's article holds: where no
+// project's article takes them, each is named on its own.
+constexpr ZefReaderRow s_descriptionNotWritten =
+    notConverted(16, 25)
+        .naming(ZefNotConverted::What::Description)
+        .note("the article's description, which only the project's article holds");
+constexpr ZefReaderRow s_textNotWritten =
+    notConverted(16, 25)
+        .naming(ZefNotConverted::What::Field)
+        .note("each of the article's texts 12 to 17, which only the project's article holds");
+
 const EString s_empty;
 
 void setIfEmpty(ArticleHandle& hArticle, unsigned short uId, const EString& value)
@@ -169,12 +180,10 @@ EString V5Artikel::textOfField(int iField) const
 
 void V5Artikel::keepArticleTexts(ZefRecordsRead& recordsRead) const
 {
-    recordsRead.keep(m_iRecord, m_place, ZefNotConverted::What::Description, m_sDescription,
-                     ZefRecordUse::NotConverted);
+    recordsRead.keep(s_descriptionNotWritten, m_iRecord, m_place, m_sDescription);
     for (int iField = 12; iField <= 17; ++iField)
         if (!m_aTexts12To17[iField - 12].isEmpty())
-            recordsRead.keep(m_iRecord, m_place, ZefNotConverted::What::Field, textOfField(iField),
-                             ZefRecordUse::NotConverted);
+            recordsRead.keep(s_textNotWritten, m_iRecord, m_place, textOfField(iField));
 }
 
 void V5Artikel::completeArticleText(ArticleHandle& hArticle, std::uint16_t uId, const EString& value,
