@@ -3,6 +3,7 @@
 #include "frame/ZefErrorManager.h"
 #include "frame/ZefMessageId.h"
 #include "frame/ZefPlace.h"
+#include "frame/ZefTrace.h"
 
 #include <corekit/EAssertAndTrace.h>
 #include <corekit/EBaseException.h>
@@ -156,7 +157,7 @@ void tellSummary(const Summed& summed)
         return;
     }
     EBaseException message(L"ZefImport", summed.pszModule2, text, hostSeverity(summed.severity), L"ZefMessageTally",
-                           132);
+                           ZEF_OWN_LINE);
     message.fixMessage();
 }
 
@@ -210,7 +211,7 @@ void ZefMessageTally::tell(const Kind& kind, const EString& text, const Where& w
     first.severity = kind.severity;
     first.pszModule2 = sender.module2;
     if (!isFirst(kind, where, std::move(first))) {
-        EAssertAndTrace(L"ZefImport", L"ZefMessageTally", 187).outputDbgFormString(text);
+        EAssertAndTrace(L"ZefImport", L"ZefMessageTally", ZEF_OWN_LINE).outputDbgFormString(text);
         return;
     }
     EBaseException message(L"ZefImport", sender.module2, text, hostSeverity(kind.severity), sender.source, sender.line);

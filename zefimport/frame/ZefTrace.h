@@ -7,9 +7,10 @@
 // are written only while the module trace switch "ZefImport" is on; while it is off nothing is
 // built.
 //
-// The line of a trace is part of what the user reads, so every site names its own as a fixed
-// number (never __LINE__): moving code changes no trace. A new site takes the line it is
-// written on, and keeps it.
+// The line of an assertion trace is part of what the user reads, so every check names its own as
+// a fixed number: moving code changes no assertion trace. A new check takes the line it is
+// written on, and keeps it. What the module traces or tells of its own (not a check) names the
+// line the compiler counts, through ZEF_OWN_LINE, the one place that asks for it.
 
 #include <corekit/EAssertAndTrace.h>
 #include <corekit/EString.h>
@@ -33,6 +34,12 @@ template <class... Args> void zefDebugTrace(const EString& source, int line, con
     EAssertAndTrace trace(L"ZefImport", source, line);
     trace.outputDbgFormString(EString::formatted(format, args...));
 }
+
+// The line the compiler counts, for what the module traces or tells of its own: the debug trace
+// of a message told again, the summary of how many more there were, what an update of an
+// article from before the import leaves as it was. It moves with the code; no assertion trace
+// names it.
+#define ZEF_OWN_LINE __LINE__
 
 // Checks a condition; when it does not hold, writes its assertion trace with the source name
 // and the fixed line number. Answers the condition.

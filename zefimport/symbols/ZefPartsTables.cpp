@@ -4,6 +4,7 @@
 #include "frame/ZefMessageId.h"
 #include "frame/ZefMessages.h"
 #include "frame/ZefPropertyId.h"
+#include "frame/ZefTrace.h"
 #include "frame/ZefUnmappedValues.h"
 #include "symbols/ZefArticleKindCheck.h"
 #include "symbols/ZefArticlesWritten.h"
@@ -119,7 +120,7 @@ void zefNameWhatAnUpdateKeeps(const ZefArticlePropertyRow* rows, std::size_t cou
         if (!written.created(partNumber)) {
             // Before this import: the host gives no article's value back, so the log tells what
             // the update did, and nothing claims a loss.
-            EAssertAndTrace(L"ZefImport", L"ZefPartsTables", 127)
+            EAssertAndTrace(L"ZefImport", L"ZefPartsTables", ZEF_OWN_LINE)
                 .outputDbgFormString(ZefErrorManager::text(ZefMessageId::UpdateLeavesArticleValue, catalogue,
                                                            ZefErrorManager::text(what), partNumber, quoted(value)));
             continue;
