@@ -174,8 +174,7 @@ const Outcome& MemberWalk::importBaseline()
     int line = 0;
     m_baseline = importProject(m_import, m_folder, projectOf(m_family, m_member, "", &line));
     const int component = line - 1 - countLines(linesOf(m_member.setup));
-    m_componentNotConverted =
-        std::string(m_family.name) == "component" && componentNotConverted(m_baseline, component);
+    m_componentNotConverted = std::string(m_family.name) == "component" && componentNotConverted(m_baseline, component);
     m_own = m_componentNotConverted ? &everyComponentRecord() : &ownRecords(m_family);
     return m_baseline;
 }
@@ -233,11 +232,11 @@ void MemberWalk::judgeAlone(const Record& record)
     m_tell(record, marked, judge(input, outcome, m_baseline), zef, "");
     if (m_whole)
         judgeEdges(
-        record, input, outcome, m_baseline,
-        [&](const MarkedRecord& edged, std::string* file, int* at) {
-            return importWith(record, edged.line + "\r\n", at, file);
-        },
-        m_tell);
+            record, input, outcome, m_baseline,
+            [&](const MarkedRecord& edged, std::string* file, int* at) {
+                return importWith(record, edged.line + "\r\n", at, file);
+            },
+            m_tell);
 }
 
 void MemberWalk::judgeRepeated(const Record& record)
@@ -249,8 +248,7 @@ void MemberWalk::judgeRepeated(const Record& record)
     const std::string lines = first.line + "\r\n" + second.line + "\r\n" + second.line + "\r\n";
     const Outcome outcome = importWith(record, lines, &line, &zef);
     m_tell(record, first, judge(inputFor(record, first, line, true), outcome, m_baseline), zef, "replaced");
-    m_tell(record, second, judge(inputFor(record, second, line + 1, true), outcome, m_baseline), zef,
-               "repeated");
+    m_tell(record, second, judge(inputFor(record, second, line + 1, true), outcome, m_baseline), zef, "repeated");
 }
 
 void MemberWalk::judgeBatch(const std::vector<const Record*>& batched, bool repeated)
@@ -276,8 +274,7 @@ void MemberWalk::judgeBatch(const std::vector<const Record*>& batched, bool repe
     std::vector<BatchBlock> unused;
     std::vector<int> none;
     const Outcome outcome = importProject(m_import, m_folder, zef);
-    const Outcome base =
-        importProject(m_import, m_folder, batchOf(m_family, m_member, lines, true, &unused, &none));
+    const Outcome base = importProject(m_import, m_folder, batchOf(m_family, m_member, lines, true, &unused, &none));
     for (std::size_t b = 0; b < blocks.size(); ++b) {
         for (const Mark& mark : firsts[b].marks)
             blocks[b].tokens.push_back(mark.token);
@@ -292,21 +289,20 @@ void MemberWalk::judgeBatch(const std::vector<const Record*>& batched, bool repe
         const std::string file = projectOf(m_family, m_member, lines[b], &unusedLine);
         dumpIfAsked(record.number, zef, alone, base);
         if (repeated) {
-            m_tell(record, firsts[b], judge(inputFor(record, firsts[b], line, true), alone, base), file,
-                       "replaced");
+            m_tell(record, firsts[b], judge(inputFor(record, firsts[b], line, true), alone, base), file, "replaced");
             m_tell(record, seconds[b], judge(inputFor(record, seconds[b], line + 1, true), alone, base), file,
-                       "repeated");
+                   "repeated");
             return;
         }
         const CaseInput input = inputFor(record, firsts[b], line);
         m_tell(record, firsts[b], judge(input, alone, base), file, "");
         if (m_whole)
-        judgeEdges(
-            record, input, alone, m_baseline,
-            [&](const MarkedRecord& edged, std::string* written, int* edgeLine) {
-                return importWith(record, edged.line + "\r\n", edgeLine, written);
-            },
-            m_tell);
+            judgeEdges(
+                record, input, alone, m_baseline,
+                [&](const MarkedRecord& edged, std::string* written, int* edgeLine) {
+                    return importWith(record, edged.line + "\r\n", edgeLine, written);
+                },
+                m_tell);
     });
     if (split)
         return;
@@ -315,9 +311,8 @@ void MemberWalk::judgeBatch(const std::vector<const Record*>& batched, bool repe
     std::vector<const Record*> quiet;
     std::vector<const Record*> arrived;
     for (std::size_t b = 0; b < blocks.size(); ++b)
-        (std::any_of(
-             blocks[b].tokens.begin(), blocks[b].tokens.end(),
-             [&outcome](const std::string& token) { return outcome.outputs.find(token) != std::string::npos; })
+        (std::any_of(blocks[b].tokens.begin(), blocks[b].tokens.end(),
+                     [&outcome](const std::string& token) { return outcome.outputs.find(token) != std::string::npos; })
              ? arrived
              : quiet)
             .push_back(batched[b]);

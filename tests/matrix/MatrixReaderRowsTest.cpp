@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -73,31 +72,63 @@ std::string described(const Member& member, const Record& record, const std::vec
     return text;
 }
 
-// The written rows whose value the matrix's cases do not show written: each is written only in a
-// setting the matrix does not give its cases (a value that the company's property mapping maps, a
-// group box of the key, a strip the terminal's record writes to, zero offsets beside a size, the
-// devices of a tag on the page ...), and ReaderWalk and PageAndHeaderWalk (tests/e2e/) write them
-// in that setting. A listed row that a member writes is to be taken out.
-const std::set<std::pair<std::string, int>>& leftToTheWalks()
+// A written row whose value no case of the matrix shows written, and why.
+struct UnwrittenRow {
+    const char* reader;
+    int record; // the first of the row
+    const char* why;
+};
+
+// The written rows whose value the matrix's cases do not show written. The first are written only
+// where no old project of a test stands: a special text whose number the company's property
+// mapping maps (the installed mapping maps none; SpecialTextsHost shows one written), the source
+// page of a table of contents, the texts of a device end terminal at the positions a card point
+// gives them. The others are written only in a setting the matrix does not give its cases, and
+// ReaderWalk and PageAndHeaderWalk (tests/e2e/) write them in that setting. A listed row that a
+// member writes is to be taken out.
+const std::vector<UnwrittenRow>& unwrittenRows()
 {
-    static const std::set<std::pair<std::string, int>> rows = {
-        {"ZefSonderText", -1000},         {"ZefSonderText", -1100},    {"ZefSonderText", -1116},
-        {"ZefSonderText", -1117},         {"ZefSonderText", -2200},    {"ZefSonderText", 360020},
-        {"ZefAnbindungsPunkt", 119},      {"ZefBoxInstance", 201000},  {"ZefBoxInstance", 360016},
-        {"ZefCableInstance", 109023},     {"ZefDefinitionText", 28},   {"ZefGeraeteEndKlm", 94},
-        {"ZefGeraeteEndKlm", 251},        {"ZefGeraeteEndKlm", 252},   {"ZefSteckerLeiste", 108000},
-        {"ZefTerminal", 90},              {"ZefTerminal", 95},         {"ZefTerminal", 108000},
-        {"ZefBaseComponent", 340},        {"ZefDrawString", 280004},   {"ZefMountingPlateCaption", 10},
-        {"ZefMountingPlateCaption", 109004}, {"ZefText", 28},          {"ZefPage", 907},
-        {"ZefProject", 997043},           {"ZefProject", 997044},      {"ZefProject", 997045},
-        {"ZefProject", 997046},
+    static const char* const mapped = "a special text the company's mapping maps";
+    static const char* const walked = "written by the walks of tests/e2e in their setting";
+    static const std::vector<UnwrittenRow> rows = {
+        {"ZefSonderText", -1000, mapped},
+        {"ZefSonderText", -1100, mapped},
+        {"ZefSonderText", -1116, mapped},
+        {"ZefSonderText", -1117, mapped},
+        {"ZefSonderText", -2200, mapped},
+        {"ZefSonderText", 360020, "the source page of a table of contents, on a report page"},
+        {"ZefGeraeteEndKlm", 251, "a text position of a card point"},
+        {"ZefGeraeteEndKlm", 252, "a text position of a card point"},
+        {"ZefAnbindungsPunkt", 119, walked},
+        {"ZefBoxInstance", 201000, walked},
+        {"ZefBoxInstance", 360016, walked},
+        {"ZefCableInstance", 109023, walked},
+        {"ZefDefinitionText", 28, walked},
+        {"ZefGeraeteEndKlm", 94, walked},
+        {"ZefSteckerLeiste", 108000, walked},
+        {"ZefTerminal", 90, walked},
+        {"ZefTerminal", 95, walked},
+        {"ZefTerminal", 108000, walked},
+        {"ZefBaseComponent", 340, walked},
+        {"ZefDrawString", 280004, walked},
+        {"ZefMountingPlateCaption", 10, walked},
+        {"ZefMountingPlateCaption", 109004, walked},
+        {"ZefText", 28, walked},
+        {"ZefPage", 907, walked},
+        {"ZefProject", 997043, walked},
+        {"ZefProject", 997044, walked},
+        {"ZefProject", 997045, walked},
+        {"ZefProject", 997046, walked},
     };
     return rows;
 }
 
-bool leftToTheWalks(const ReaderRow& row)
+bool listedUnwritten(const ReaderRow& row)
 {
-    return leftToTheWalks().count({row.table->reader(), row.row->iFirst}) > 0;
+    const std::vector<UnwrittenRow>& rows = unwrittenRows();
+    return std::any_of(rows.begin(), rows.end(), [&row](const UnwrittenRow& listed) {
+        return row.table->reader() == std::string(listed.reader) && row.row->iFirst == listed.record;
+    });
 }
 
 class MatrixWrittenRows : public ImportInterfaceTest<::testing::TestWithParam<const Family*>> {};
@@ -131,7 +162,7 @@ TEST_P(MatrixWrittenRows, EachIsWrittenByAMember)
                                 return;
                             for (const ReaderRow& row : readerRowsOf(family, member, record.number)) {
                                 if (wroteValue(*row.row, findings) && open.count(row.row)) {
-                                    if (leftToTheWalks(row))
+                                    if (listedUnwritten(row))
                                         written += nameOf(row) + " is written by member " +
                                                    std::to_string(member.number) + ": take it out of the list\n";
                                     open.erase(row.row);
@@ -145,9 +176,10 @@ TEST_P(MatrixWrittenRows, EachIsWrittenByAMember)
     }
     std::string faults;
     for (const auto& [row, held] : open)
-        if (!leftToTheWalks(held))
-            faults += nameOf(held) + ": its row says written, and no member of the matrix wrote its value (the last case: " +
-                  (lastSeen.count(row) ? lastSeen[row] : std::string("none")) + ")\n";
+        if (!listedUnwritten(held))
+            faults += nameOf(held) +
+                      ": its row says written, and no member of the matrix wrote its value (the last case: " +
+                      (lastSeen.count(row) ? lastSeen[row] : std::string("none")) + ")\n";
     EXPECT_EQ(faults, "");
     EXPECT_EQ(written, "");
 }
