@@ -230,13 +230,19 @@ void MemberWalk::judgeAlone(const Record& record)
     const Outcome outcome = importWith(record, marked.line + "\r\n", &line, &zef);
     const CaseInput input = inputFor(record, marked, line);
     m_tell(record, marked, judge(input, outcome, m_baseline), zef, "");
-    if (m_whole)
-        judgeEdges(
-            record, input, outcome, m_baseline,
-            [&](const MarkedRecord& edged, std::string* file, int* at) {
-                return importWith(record, edged.line + "\r\n", at, file);
-            },
-            m_tell);
+    judgeEdgesOf(record, input, outcome);
+}
+
+void MemberWalk::judgeEdgesOf(const Record& record, const CaseInput& input, const Outcome& unusual)
+{
+    if (!m_whole)
+        return;
+    judgeEdges(
+        record, input, unusual, m_baseline,
+        [&](const MarkedRecord& edged, std::string* file, int* at) {
+            return importWith(record, edged.line + "\r\n", at, file);
+        },
+        m_tell);
 }
 
 void MemberWalk::judgeRepeated(const Record& record)
@@ -296,13 +302,7 @@ void MemberWalk::judgeBatch(const std::vector<const Record*>& batched, bool repe
         }
         const CaseInput input = inputFor(record, firsts[b], line);
         m_tell(record, firsts[b], judge(input, alone, base), file, "");
-        if (m_whole)
-            judgeEdges(
-                record, input, alone, m_baseline,
-                [&](const MarkedRecord& edged, std::string* written, int* edgeLine) {
-                    return importWith(record, edged.line + "\r\n", edgeLine, written);
-                },
-                m_tell);
+        judgeEdgesOf(record, input, alone);
     });
     if (split)
         return;

@@ -57,6 +57,8 @@ private:
     Outcome importWith(const Record& record, const std::string& lines, int* line, std::string* zef);
     // The record alone (and, whole, its numbers at their edges).
     void judgeAlone(const Record& record);
+    // Whole, the numbers of the record (INPUT, which made UNUSUAL) at their edges, each alone.
+    void judgeEdgesOf(const Record& record, const CaseInput& input, const Outcome& unusual);
     // The record three times: the second with other marks, the third as the second.
     void judgeRepeated(const Record& record);
     // The records of BATCHED alone (or, REPEATED, each three times), imported in blocks of one
