@@ -285,6 +285,16 @@ Finding recordFate(bool acted, bool named, bool own)
     return {Fate::Dropped, -1, "the record changed nothing, and nothing names it"};
 }
 
+// Whether the reader tables say the value of the record is not converted (and none that it is
+// written).
+bool rowsSayNotConverted(const std::vector<ReaderRow>& rows)
+{
+    const auto says = [&rows](ZefRecordUse use) {
+        return std::any_of(rows.begin(), rows.end(), [use](const ReaderRow& row) { return row.row->use == use; });
+    };
+    return says(ZefRecordUse::NotConverted) && !says(ZefRecordUse::Written);
+}
+
 // The file a file field of the record names, when a message calls it not converted.
 std::string fileCalledNotConverted(const MarkedRecord& record, const std::vector<std::string>& added)
 {
@@ -395,6 +405,8 @@ const char* nameOf(Fate fate)
         return "refused unnamed";
     case Fate::EmptySlot:
         return "empty slot";
+    case Fate::Unnamed:
+        return "not converted unnamed";
     }
     return "?";
 }
@@ -413,7 +425,7 @@ bool namesLine(const std::string& message, int line)
 bool isFault(Fate fate)
 {
     return fate == Fate::Dropped || fate == Fate::Changed || fate == Fate::Misplaced || fate == Fate::FalseAlarm ||
-           fate == Fate::Refused || fate == Fate::EmptySlot;
+           fate == Fate::Refused || fate == Fate::EmptySlot || fate == Fate::Unnamed;
 }
 
 bool arrivedWhereItLands(const CaseInput& input, int field, const Outcome& outcome)
@@ -483,7 +495,24 @@ std::vector<Finding> judge(const CaseInput& input, const Outcome& outcome, const
     for (const std::string& message : added)
         if (showsEmptySlot(message))
             findings.push_back({Fate::EmptySlot, -1, message});
+    // A value that its reader's table says is not converted is named, wherever it lands.
+    if (input.onlyField < 0 && rowsSayNotConverted(input.readerRows) && !namesRecord &&
+        std::none_of(findings.begin(), findings.end(), [](const Finding& f) { return isFault(f.fate); }))
+        findings.push_back(
+            {Fate::Unnamed, -1, "its reader's table says its value is not converted, and nothing names it"});
     return findings;
+}
+
+bool wroteValue(const ZefReaderRow& row, const std::vector<Finding>& findings)
+{
+    bool wrote = false;
+    for (const Finding& finding : findings) {
+        if (isFault(finding.fate))
+            return false;
+        const bool ofRow = finding.field < 0 || row.iField == ZefReaderRow::kAllFields || finding.field == row.iField;
+        wrote = wrote || (ofRow && (finding.fate == Fate::Arrived || finding.fate == Fate::Acted));
+    }
+    return wrote;
 }
 
 } // namespace matrix

@@ -2,13 +2,15 @@
 // database (where the format puts it, when the row says where), or a message names it; a number
 // with a destination arrived there as written or is named; a record the import leaves without a
 // trace is one the README lists as the old program's own; a record named as not converted changed
-// nothing. Messages are told apart by the module's text they show (MessageIdentity), not by their
-// words.
+// nothing; a value that the converter's reader table says is not converted is named. Messages are
+// told apart by the module's text they show (MessageIdentity), not by their words.
 #pragma once
 
 #include "MatrixCase.h"
+#include "MatrixReaderRows.h"
 #include "MatrixRun.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@ enum class Fate {
     FalseAlarm, // fault: named as not converted, and it arrived, or its record changed what the import made
     Refused,    // fault: the import answered false, and no message names the record
     EmptySlot,  // fault: a message of the case shows an empty slot where a value belongs
+    Unnamed,    // fault: its reader's table says its value is not converted, and nothing names it
 };
 
 const char* nameOf(Fate fate);
@@ -61,6 +64,9 @@ struct CaseInput {
     bool componentNotConverted = false;
     // The member's number, which chooses among destinations given for some members only.
     int member = 0;
+    // The rows of the converter's reader tables that take the record (none: no table the matrix
+    // knows): when they say its value is not converted, something names it.
+    std::vector<ReaderRow> readerRows = {};
 };
 
 // A message that says the record as a whole is not taken: its reader does not take it, or no
@@ -88,6 +94,17 @@ bool namesLine(const std::string& message, int line);
 // The fate of each mark of the record (or of the record, when it has no marks or names a file),
 // and the faults of the record as a whole.
 std::vector<Finding> judge(const CaseInput& input, const Outcome& outcome, const Outcome& baseline);
+
+// Whether the findings of a record say the import wrote the value its reader's row ROW holds,
+// without a fault: the value's field (any field, for a row of every field) arrived, or the record
+// without marks changed what the import made.
+bool wroteValue(const ZefReaderRow& row, const std::vector<Finding>& findings);
+
+// What a walk tells of each judged case: the record, as marked, its findings, the old file of the
+// case and the case ("" alone, "replaced", "repeated", "edge V" ...).
+using CaseSink =
+    std::function<void(const Record& record, const MarkedRecord& marked, const std::vector<Finding>& findings,
+                       const std::string& oldFile, const std::string& kase)>;
 
 // Whether the field of the case holds a number that arrived as written at each destination the
 // field has for the member of the case (false when it has none).

@@ -6,7 +6,7 @@
 namespace matrix {
 
 void judgeEdges(const Record& record, const CaseInput& input, const Outcome& unusual, const Outcome& baseline,
-                const ImportMarked& import, Report& report)
+                const ImportMarked& import, const CaseSink& tell)
 {
     const std::vector<std::string> kinds = fieldKinds(record.fields);
     std::set<int> fields;
@@ -24,9 +24,18 @@ void judgeEdges(const Record& record, const CaseInput& input, const Outcome& unu
             at.record = &edged;
             at.onlyField = lands.field;
             const Outcome outcome = import(edged, &file, &at.line);
-            report.add(record, edged, judge(at, outcome, baseline), file, "edge " + edge);
+            tell(record, edged, judge(at, outcome, baseline), file, "edge " + edge);
         }
     }
+}
+
+void judgeEdges(const Record& record, const CaseInput& input, const Outcome& unusual, const Outcome& baseline,
+                const ImportMarked& import, Report& report)
+{
+    judgeEdges(record, input, unusual, baseline, import,
+               [&report](const Record& edgedRecord, const MarkedRecord& edged, const std::vector<Finding>& findings,
+                         const std::string& file,
+                         const std::string& kase) { report.add(edgedRecord, edged, findings, file, kase); });
 }
 
 } // namespace matrix

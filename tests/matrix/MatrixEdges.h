@@ -19,7 +19,10 @@ namespace matrix {
 using ImportMarked = std::function<Outcome(const MarkedRecord& marked, std::string* file, int* line)>;
 
 // Judges the edges of the record's number fields (INPUT and UNUSUAL: the case of the record as
-// markRecord writes it, and what it made) against BASELINE, and adds them to the report.
+// markRecord writes it, and what it made) against BASELINE, and tells each to TELL.
+void judgeEdges(const Record& record, const CaseInput& input, const Outcome& unusual, const Outcome& baseline,
+                const ImportMarked& import, const CaseSink& tell);
+// The same, added to the report.
 void judgeEdges(const Record& record, const CaseInput& input, const Outcome& unusual, const Outcome& baseline,
                 const ImportMarked& import, Report& report);
 
