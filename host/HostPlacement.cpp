@@ -161,6 +161,7 @@ void HostPlacement::putPart(const std::string& from, const std::string& place, E
     step.place = nameOf(place);
     step.placing = placing;
     step.part = part;
+    m_handedOver.push_back(from);
     if (placing == ESafeFile::Placing::Replace && isRegularFile(place)) {
         // The earlier file stays under a second name until the whole result is in place.
         Step keep;
@@ -198,6 +199,23 @@ void HostPlacement::removeAfter(const std::string& temporaryFolder)
     step.kind = Step::Kind::Remove;
     step.from = nameOf(temporaryFolder);
     m_settling.push_back(step);
+}
+
+void HostPlacement::holdUntilPlaced(int folderHandle)
+{
+    if (folderHandle >= 0)
+        m_heldFolders.push_back(folderHandle);
+}
+
+// The temporaries handed over are the journal's, in place or gone: a run that ends at once no
+// longer removes them.
+void HostPlacement::letGoOfTemporaries() noexcept
+{
+    for (const std::string& temporary : m_handedOver)
+        ESafeFile::letGo(temporary);
+    for (const int handle : m_heldFolders)
+        ESafeFile::releaseTemporaryFolder(handle);
+    m_heldFolders.clear();
 }
 
 bool HostPlacement::checkSteps(std::string* why) const
@@ -249,7 +267,9 @@ HostPlacementJournal::Contents HostPlacement::contents() const
 bool HostPlacement::place(const std::string& written, std::string* why)
 {
     HostPlacing placing;
-    if (!run(why))
+    const bool placed = run(why);
+    letGoOfTemporaries();
+    if (!placed)
         return false;
     if (!written.empty())
         HostContext::notePlaced(written);
@@ -288,6 +308,7 @@ bool HostPlacement::run(std::string* why)
             takeBack(0);
             return false;
         }
+        letGoOfTemporaries();
     }
     if (!putInPlace(0, why)) {
         if (!m_notTakenBack.empty()) {

@@ -70,6 +70,10 @@ public:
     // A temporary folder whose entries the placing puts in place: what is left of it goes after
     // the placing.
     void removeAfter(const std::string& temporaryFolder);
+    // The handle of a temporary folder that a staged folder hands over (ESafeFile::
+    // holdTemporaryFolder): a run that ends at once removes the folder until its journal names it
+    // or the placing is over, as it removes the files handed over.
+    void holdUntilPlaced(int folderHandle);
 
     // Puts the result in place, while Ctrl-C and SIGTERM wait (HostPlacing), and notes it
     // (HostContext::notePlaced with written, unless it is empty). False with the reason when it
@@ -124,6 +128,7 @@ private:
     std::string settleStep(const Step& step) const;
     bool settle();
     OpenPlacing finish(bool placed);
+    void letGoOfTemporaries() noexcept;
 
     std::string m_target;
     HostPlacementJournal m_journal;
@@ -132,4 +137,8 @@ private:
     std::vector<Step> m_settling; // Settle and Remove, after the last Put
     std::string m_leftAside;
     std::string m_notTakenBack; // what takeBack could not undo
+    // The temporary files and folders handed over, which a run that ends at once removes until
+    // the journal names them or the placing is over.
+    std::vector<std::string> m_handedOver;
+    std::vector<int> m_heldFolders;
 };

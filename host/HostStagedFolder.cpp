@@ -152,13 +152,13 @@ void HostStagedFolder::putInPlaceBy(HostPlacement& placement)
     endRedirect();
     if (m_staging.empty())
         return;
-    // Once its steps are the placing's, the placing owns the temporary folder: a second Ctrl-C no
-    // longer removes it.
+    // Once its steps are the placing's, the placing owns the temporary folder, with its handle: a
+    // run that ends at once removes it until the placing's journal names it.
+    placement.holdUntilPlaced(m_held);
     struct HandedOver {
         HostStagedFolder& folder;
         ~HandedOver()
         {
-            ESafeFile::releaseTemporaryFolder(folder.m_held);
             folder.m_held = -1;
             folder.m_staging.clear();
         }

@@ -78,7 +78,8 @@ public:
     // Ends the redirect; paths of the folder name its place again.
     void endRedirect();
     // Hands the new folder to the placing of the result: its putting in place becomes steps of
-    // the placing, which owns the temporary folder from then on (discard leaves it). A new folder
+    // the placing, which owns the temporary folder from then on (discard leaves it; a run that
+    // ends at once removes it until the placing's journal names it). A new folder
     // that stayed empty puts nothing in place (Replace: the earlier result's files there go).
     void putInPlaceBy(HostPlacement& placement);
     // Removes the new folder; the folder in its place stays as it was.

@@ -369,6 +369,53 @@ const SweepCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Verbs, ShortOfMemoryAndDisk, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SweepCase>& info) { return std::string(info.param.name); });
 
+// Memory that runs out for good while a project import puts its result in place: the allocation
+// fails and the ones after it get nothing, so that the run ends at once. The temporary files it
+// handed to the placing (the database, and the library it adds to the user's library folder) go
+// as its other temporaries do, and the user's files are as they were. The allocations counted
+// back from the last one of a run without the fault strike at the same moments of the placing
+// wherever the test folder lies. Before, a file handed to the placing was no longer removed by an
+// end at once: the run said "nothing was written" and left .P.q7p.q7tmp-… in out/ and
+// .DEMOSYM.q7s.q7tmp-… in out/P.q7e/.
+// Allocations counted back from the last one of the import that fall while it puts its result in
+// place, before the journal of the placing is written (about 420 to 650 back on the demo's
+// project), well inside that stretch.
+const long long kBackFromTheEnd[] = {430, 500, 600};
+
+TEST(ShortOfMemoryWhilePlacing, LeavesNoTemporaryFile)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "under the sanitizers q7host keeps their operator new, and its test facility of failing "
+                    "allocations is not there";
+#endif
+    TestFolder dir{"placing"};
+    const fs::path before = dir / "before";
+    writeFile(before / "out" / "P" / "NOTES.TXT", "the user's own notes", 0600);
+    writeFile(before / "out" / "P.q7e" / "OTHER.q7s", "{\"a library\": \"of the user's\"}", 0600);
+    const std::map<std::string, std::string> users = folderSnapshot(before / "out", true);
+    const std::vector<std::string> importLine = {"import-project", demo("DEMO.ZEF"), "--target", "{W}/out/P.q7p"};
+    const fs::path work = dir / "work";
+    copyTree(before, work);
+    const std::string count = (dir / "count").string();
+    const HostRun reference = runIn(work, importLine, {"Q7_TEST_ALLOCATIONS_TO=" + count});
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    long long total = 0;
+    std::istringstream(readWholeFile(count)) >> total;
+    ASSERT_GT(total, 1000);
+    for (const long long back : kBackFromTheEnd) {
+        const std::string n = std::to_string(total - back) + ":0";
+        SCOPED_TRACE("allocation " + n + " of " + std::to_string(total) + " fails");
+        fs::remove_all(work);
+        copyTree(before, work);
+        const HostRun run = runIn(work, importLine, {"Q7_TEST_ALLOCATION_FAILS=" + n});
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_EQ(lastLine(run.err), "q7host: failed: import-project ran out of memory") << run.err;
+        EXPECT_TRUE(contains(run.err, "nothing was written")) << run.err;
+        EXPECT_EQ(leftBehind(work), std::vector<std::string>()) << run.err;
+        EXPECT_TRUE(folderSnapshot(work / "out", true) == users) << "the user's files changed\n" << run.err;
+    }
+}
+
 // A side file of the project import (the bitmap it copies into the project folder, the catalogues,
 // the placeholder mapping) that cannot be read, copied or written for want of a file handle or of
 // room on the disk: the run fails as when its database cannot be written, whatever the import

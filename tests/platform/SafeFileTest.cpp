@@ -148,6 +148,32 @@ TEST_F(SafeFile, APreparedFileIsPutInPlaceOrRemoved)
     }
 }
 
+// A prepared file handed over to a placing of the host's own is the placing's: the Pending no
+// longer removes it, and the signal handler's clean-up (an end at once) still does until the
+// placing lets it go, once a journal names it or it is in place. Before, the hand-over itself let
+// it go, and a run that ended at once before its journal was written left it beside the target.
+TEST_F(SafeFile, AFileHandedOverIsRemovedByAnEndAtOnceUntilItIsLetGo)
+{
+    const fs::path target = m_dir / "data.json";
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "let go" : "held");
+        std::string temporary;
+        {
+            ESafeFile::Pending pending;
+            ASSERT_TRUE(ESafeFile::prepare(
+                target.string(), [](std::ostream& out) { out << "new"; }, pending));
+            temporary = ESafeFile::handOver(pending);
+        }
+        EXPECT_EQ(readWholeFile(temporary), "new") << "the Pending removed the file it handed over";
+        if (letGo)
+            ESafeFile::letGo(temporary);
+        ESafeFile::removeTemporaries();
+        EXPECT_EQ(fs::exists(temporary), letGo);
+        fs::remove(temporary);
+        EXPECT_EQ(hiddenEntries(m_dir), std::vector<std::string>());
+    }
+}
+
 // A temporary file beside an old project never reads as one of its files: an import looks for
 // the old parameter sets of its folder by their extension ("*.LG*"), and a random part right
 // after the dot read as such a set one run in a thousand.

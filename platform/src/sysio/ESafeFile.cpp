@@ -488,8 +488,17 @@ std::string ESafeFile::handOver(Pending& pending) noexcept
     } catch (...) {
         return temporary;
     }
-    pending.release();
+    // The slot stays taken, with the name in it, until letGo.
+    pending.m_slot = -1;
+    pending.m_temporary.clear();
     return temporary;
+}
+
+void ESafeFile::letGo(const std::string& temporary) noexcept
+{
+    for (int i = 0; i < kSlots; ++i)
+        if (s_used[i] && std::strcmp(s_names[i], temporary.c_str()) == 0)
+            s_used[i] = 0;
 }
 
 std::string ESafeFile::runTag()

@@ -149,10 +149,14 @@ public:
     // and the name of the file or folder path, the first time it comes.
     static void stopHereForTests(const char* moment, const std::string& path);
 
-    // A prepared file that the host puts in place by its own placing (a journal names it): a
-    // signal no longer removes it, and the Pending no longer holds it. Answers its temporary name, which the placing
-    // owns from then on.
+    // A prepared file that the host puts in place by its own placing (a journal names it): the
+    // Pending no longer holds it. Answers its temporary name, which the placing owns from then on.
+    // It stays among the temporaries that removeTemporaries removes until the placing lets it go
+    // (letGo), so that a run that ends at once before its journal names the file leaves nothing.
     static std::string handOver(Pending& pending) noexcept;
+    // The temporary file handed over (handOver) is no longer removed by removeTemporaries: it is
+    // in place, gone, or a journal names it. Takes no memory.
+    static void letGo(const std::string& temporary) noexcept;
     // The run of this process as its temporary names carry it ("SYSTEM-PID-START"; "" when the
     // system cannot be told), and whether the run a text of that form names has ended (as
     // removeLeftovers tells it: only a run of this system whose process ended).
